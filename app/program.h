@@ -1,0 +1,35 @@
+#pragma once
+// The whole calculator: the main window and the eight sheets, created and
+// wired together. main() builds one; tests build one per case.
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "main_window.h"
+#include "sheet.h"
+
+namespace tarvel {
+
+class Program {
+public:
+    Program();
+    ~Program();
+
+    MainWindow& mainWindow() { return *main_; }
+    // "frmSail", "frmFabric", ... ; aborts on an unknown name.
+    Sheet& sheet(const QString& name);
+    // Any window by name, "Main" included.
+    ElementView& window(const QString& name);
+    const WindowDirectory& windows() const { return windows_; }
+
+    // Does what a click on the sheet's button on the main window does.
+    void openSheet(const QString& name);
+
+private:
+    WindowDirectory windows_;
+    std::unique_ptr<MainWindow> main_;
+    std::vector<std::unique_ptr<Sheet>> sheets_;
+};
+
+}  // namespace tarvel

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+install_missing "${build_packages[@]}" poppler-utils
+build_program
+cd "$build"
+ctest --output-on-failure -j"$(nproc)"

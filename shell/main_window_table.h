@@ -1,0 +1,6 @@
+#pragma once
+#include "element_table.h"
+
+namespace tarvel {
+const WindowSpec& mainWindowSpec();
+}

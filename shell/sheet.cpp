@@ -1,0 +1,228 @@
+#include "sheet.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTimer>
+
+#include "element_painter.h"
+
+namespace tarvel {
+
+// ---- WindowDirectory ------------------------------------------------------
+
+void WindowDirectory::add(ElementView* view) { views_.push_back(view); }
+
+ElementView* WindowDirectory::find(const QString& name) const {
+    for (ElementView* v : views_)
+        if (v->windowName() == name) return v;
+    return nullptr;
+}
+
+// ---- ElementView ----------------------------------------------------------
+
+ElementView::ElementView(const WindowSpec& spec, QWidget* parent) : QWidget(parent), spec_(spec) {
+    installFontSubstitutions();
+    elements_.reserve(spec.rows.size());
+    for (const ElementRow& row : spec.rows) {
+        elements_.push_back(parseElementRow(row));
+        const SheetElement& e = elements_.back();
+        if (e.kind == Kind::Label) captions_.insert(e.name, QString::fromUtf8(e.content.caption));
+    }
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFixedSize(sizeHint());
+}
+
+QString ElementView::windowName() const { return QString::fromUtf8(spec_.name); }
+
+QSize ElementView::sizeHint() const {
+    return pixelRect(QRect(0, 0, spec_.clientWidth, spec_.clientHeight)).size();
+}
+
+QString ElementView::fieldText(const QString& name) const {
+    Q_ASSERT_X(captions_.contains(name), "fieldText", qPrintable(name));
+    return captions_.value(name);
+}
+
+void ElementView::setFieldText(const QString& name, const QString& text) {
+    auto it = captions_.find(name);
+    Q_ASSERT_X(it != captions_.end(), "setFieldText", qPrintable(name));
+    if (it == captions_.end() || *it == text) return;
+    *it = text;
+    update();
+    emit fieldTextChanged(name);
+}
+
+void ElementView::refreshValueFields(const KiteDimensions& record, const QString& decimalSeparator) {
+    const std::string separator = decimalSeparator.toStdString();
+    for (const SheetElement& e : elements_) {
+        if (!e.content.quantity) continue;
+        const auto pattern = *parseDisplayPattern(e.content.pattern);
+        setFieldText(e.name, QString::fromStdString(displayText(record.*e.content.quantity, pattern, separator)));
+    }
+}
+
+void ElementView::copyFieldTexts(const WindowDirectory& windows, CopyWhen when) {
+    for (const SheetElement& e : elements_) {
+        if (!e.content.sourceField || e.content.copyWhen != when) continue;
+        const ElementView* source = windows.find(QString::fromUtf8(e.content.sourceWindow));
+        Q_ASSERT_X(source, "copyFieldTexts", e.content.sourceWindow);
+        if (source) setFieldText(e.name, source->fieldText(QString::fromUtf8(e.content.sourceField)));
+    }
+}
+
+void ElementView::setClickHandler(const QString& labelName, std::function<void()> handler) {
+    clickHandlers_.insert(labelName, std::move(handler));
+}
+
+void ElementView::setBackgroundClickHandler(std::function<void()> handler) {
+    backgroundClick_ = std::move(handler);
+}
+
+void ElementView::paintContent(QPainter& painter) const {
+    WindowPicture picture{spec_.background, sizeHint(), &elements_,
+                          [this](const SheetElement& e) { return captions_.value(e.name); }, &arcs_,
+                          spec_.codePenWidth};
+    paintWindow(painter, picture);
+}
+
+QImage ElementView::renderImage() const {
+    QImage image(sizeHint(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    paintContent(painter);
+    return image;
+}
+
+void ElementView::drawArcs(const std::vector<CodeArc>& arcs) {
+    arcs_ = arcs;
+    update();
+}
+
+void ElementView::clearArcs() {
+    arcs_.clear();
+    update();
+}
+
+void ElementView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paintContent(painter);
+}
+
+// Labels and pictures take clicks; lines and shapes let them through.
+const SheetElement* ElementView::clickableLabelAt(QPoint pos) const {
+    for (const SheetElement& e : elements_) {
+        const bool takesClicks = e.kind == Kind::Label || e.kind == Kind::Image || e.kind == Kind::PictureBox;
+        if (takesClicks && pixelRect(e.box).contains(pos)) return &e;
+    }
+    return nullptr;
+}
+
+void ElementView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const SheetElement* hit = clickableLabelAt(event->position().toPoint());
+    if (!hit) {
+        if (backgroundClick_) backgroundClick_();
+        return;
+    }
+    const auto handler = clickHandlers_.value(hit->name);
+    if (handler) handler();
+}
+
+void ElementView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && !clickableLabelAt(event->position().toPoint()) && backgroundClick_)
+        backgroundClick_();
+}
+
+// ---- Sheet ----------------------------------------------------------------
+
+Sheet::Sheet(const WindowSpec& spec, const WindowDirectory& windows)
+    : ElementView(spec, nullptr), windows_(windows) {
+    // A title bar without buttons, kept out of the task bar.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QString::fromUtf8(spec.caption));
+    if (spec.sizable) {
+        // Nothing moves or scales: a larger window shows more background.
+        setMinimumSize(1, 1);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(sizeHint());
+    }
+    if (spec.printLabel && *spec.printLabel) setClickHandler(QString::fromUtf8(spec.printLabel), [this] { printPage(); });
+}
+
+void Sheet::showBesideMain(QPoint mainOuterTopLeft) {
+    placedAt_ = mainOuterTopLeft + QPoint(qRound(5250 / TwipsPerPixel), 0);
+    placed_ = true;
+    move(placedAt_);
+    show();
+    raise();
+    activateWindow();
+    openingStep();
+}
+
+void Sheet::openingStep() {
+    copyFieldTexts(windows_, CopyWhen::OnOpen);
+    if (!spec().openingArcs.empty()) drawArcs(spec().openingArcs);
+}
+
+void Sheet::moveEvent(QMoveEvent* event) {
+    ElementView::moveEvent(event);
+    // The user cannot move a sheet: a drag is undone once the drag is over.
+    if (placed_ && isVisible() && pos() != placedAt_)
+        QTimer::singleShot(0, this, [this] {
+            if (placed_ && isVisible() && pos() != placedAt_) move(placedAt_);
+        });
+}
+
+void Sheet::hideEvent(QHideEvent* event) {
+    ElementView::hideEvent(event);
+    clearArcs();  // drawn again at every opening
+}
+
+bool Sheet::printTo(QPrinter& printer) const {
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    const double scale = printer.resolution() / 96.0;
+    painter.scale(scale, scale);
+    painter.setClipRect(QRect(QPoint(0, 0), sizeHint()));
+    paintContent(painter);
+    return painter.end();
+}
+
+void Sheet::printPage() {
+    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+    QString problem;
+    if (defaultPrinter.isNull()) {
+        problem = tr("No printer is set up on this computer, so the page was not printed.");
+    } else {
+        QPrinter printer(defaultPrinter, QPrinter::HighResolution);
+        printer.setDocName(windowTitle());
+        if (printTo(printer)) return;
+        problem = tr("The page could not be printed on %1.").arg(defaultPrinter.printerName());
+    }
+    const auto answer = QMessageBox::warning(this, windowTitle(), problem + "\n\n" + tr("Save the page as a PDF file instead?"),
+                                             QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer != QMessageBox::Save) return;
+    const QString file = QFileDialog::getSaveFileName(this, tr("Save Page as PDF"),
+                                                      QDir::home().filePath(windowTitle() + ".pdf"),
+                                                      tr("PDF files (*.pdf)"));
+    if (file.isEmpty()) return;
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(file);
+    pdf.setDocName(windowTitle());
+    if (!printTo(pdf)) QMessageBox::warning(this, windowTitle(), tr("The file %1 could not be written.").arg(file));
+}
+
+// ---- the pass -------------------------------------------------------------
+
+void refreshAllWindows(const WindowDirectory& windows, const KiteDimensions& record,
+                       const QString& decimalSeparator) {
+    for (ElementView* v : windows.all()) v->refreshValueFields(record, decimalSeparator);
+    for (ElementView* v : windows.all()) v->copyFieldTexts(windows, CopyWhen::EveryPass);
+}
+
+}  // namespace tarvel

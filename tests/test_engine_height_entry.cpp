@@ -1,0 +1,239 @@
+// The height field's rules, replayed through a fake field that behaves as
+// the real one must: at most 3 characters, the change notification raised
+// synchronously inside a replace, and only when the text differs.
+#include <QtTest>
+#include <random>
+
+#include "height_entry.h"
+
+using namespace tarvel;
+
+namespace {
+
+std::size_t characterCount(const std::string& utf8) {
+    std::size_t n = 0;
+    for (unsigned char c : utf8)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// Cuts a UTF-8 text after `limit` characters.
+std::string firstCharacters(const std::string& utf8, std::size_t limit) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80 && n++ == limit) return utf8.substr(0, i);
+    }
+    return utf8;
+}
+
+class FakeField {
+public:
+    static constexpr std::size_t Limit = 3;
+
+    FakeField()
+        : entry([this] { return text; }, [this](const std::string& t) { setText(t); },
+                [this](double h) { heights.push_back(h); }) {}
+
+    // What the user does. Each returns after every pass it caused has run.
+    void type(const std::string& character) {
+        if (characterCount(text) + characterCount(character) > Limit) return;  // refused
+        setText(text + character);
+    }
+    void typeEnter() { type("\r\n"); }
+    void backspace() {
+        if (text.empty()) return;
+        std::size_t i = text.size() - 1;
+        while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) --i;
+        setText(text.substr(0, i));
+    }
+    // Replaces the whole text with the clipboard, cut to what fits.
+    void pasteOverAll(const std::string& clip) { setText(firstCharacters(clip, Limit)); }
+
+    std::string text;
+    HeightEntry entry;
+    std::vector<double> heights;
+    int depth = 0;
+    int deepest = 0;
+
+private:
+    void setText(const std::string& t) {
+        if (t == text) return;  // the same text raises nothing
+        text = t;
+        ++depth;
+        deepest = std::max(deepest, depth);
+        entry.textChanged();
+        --depth;
+    }
+};
+
+}  // namespace
+
+class EngineHeightEntryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void digitText_data();
+    void digitText();
+    void values();
+    void clamping_data();
+    void clamping();
+    void edits_data();
+    void edits();
+    void correctionRefreshesTwiceWithOneHeight();
+    void clampLeavesCorrectedTextAccepted();
+    void randomEditsKeepTheInvariants();
+};
+
+void EngineHeightEntryTest::digitText_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("digits");
+    QTest::newRow("empty") << QByteArray("") << true;
+    QTest::newRow("digits") << QByteArray("0123456789") << true;
+    QTest::newRow("sign") << QByteArray("-5") << false;
+    QTest::newRow("space") << QByteArray("1 2") << false;
+    QTest::newRow("decimal separator") << QByteArray("1.5") << false;
+    QTest::newRow("line break") << QByteArray("12\r\n") << false;
+    QTest::newRow("arabic-indic three") << QByteArray("\xd9\xa3") << false;
+    QTest::newRow("fullwidth three") << QByteArray("\xef\xbc\x93") << false;
+    QTest::newRow("superscript two") << QByteArray("\xc2\xb2") << false;
+}
+
+void EngineHeightEntryTest::digitText() {
+    QFETCH(QByteArray, text);
+    QFETCH(bool, digits);
+    QCOMPARE(isDigitText(text.toStdString()), digits);
+}
+
+void EngineHeightEntryTest::values() {
+    QCOMPARE(heightValue(""), 0.0);
+    QCOMPARE(heightValue("007"), 7.0);
+    QCOMPARE(heightValue("05"), 5.0);
+    QCOMPARE(heightValue("999"), 999.0);
+}
+
+void EngineHeightEntryTest::clamping_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<bool>("corrected");
+    QTest::addColumn<QString>("correction");
+    QTest::newRow("negative") << -3.0 << 0.0 << true << "";
+    QTest::newRow("zero") << 0.0 << 0.0 << true << "";
+    QTest::newRow("one") << 1.0 << 1.0 << false << "";
+    QTest::newRow("800") << 800.0 << 800.0 << false << "";
+    QTest::newRow("801") << 801.0 << 800.0 << true << "800";
+    QTest::newRow("999") << 999.0 << 800.0 << true << "800";
+}
+
+void EngineHeightEntryTest::clamping() {
+    QFETCH(double, value);
+    QFETCH(double, height);
+    QFETCH(bool, corrected);
+    QFETCH(QString, correction);
+    const ClampedHeight c = clampHeight(value);
+    QCOMPARE(c.height, height);
+    QCOMPARE(c.correction.has_value(), corrected);
+    if (corrected) QCOMPARE(QString::fromStdString(*c.correction), correction);
+}
+
+// A script of user actions: "t:x" types x, "enter", "bs" deletes the last
+// character, "p:x" selects everything and pastes x.
+void EngineHeightEntryTest::edits_data() {
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<double>("lastHeight");
+    QTest::newRow("1") << QStringList{"t:1"} << "1" << 1.0;
+    QTest::newRow("12") << QStringList{"t:1", "t:2"} << "12" << 12.0;
+    QTest::newRow("125") << QStringList{"t:1", "t:2", "t:5"} << "125" << 125.0;
+    QTest::newRow("fourth digit refused") << QStringList{"t:1", "t:2", "t:5", "t:7"} << "125" << 125.0;
+    QTest::newRow("x into empty") << QStringList{"t:x"} << "" << 0.0;
+    QTest::newRow("a after 12") << QStringList{"t:1", "t:2", "t:a"} << "12" << 12.0;
+    QTest::newRow("enter after 12") << QStringList{"t:1", "t:2", "enter"} << "12" << 12.0;
+    QTest::newRow("enter after 125 is refused") << QStringList{"t:1", "t:2", "t:5", "enter"} << "125" << 125.0;
+    QTest::newRow("0") << QStringList{"t:0"} << "" << 0.0;
+    QTest::newRow("00") << QStringList{"p:00"} << "" << 0.0;
+    QTest::newRow("000") << QStringList{"p:000"} << "" << 0.0;
+    QTest::newRow("05") << QStringList{"t:0", "p:05"} << "05" << 5.0;
+    QTest::newRow("801") << QStringList{"p:801"} << "800" << 800.0;
+    QTest::newRow("999 then a letter") << QStringList{"p:999", "p:99x"} << "800" << 800.0;
+    QTest::newRow("typed 809 then a letter") << QStringList{"t:8", "t:0", "t:9", "bs", "t:q"} << "80" << 80.0;
+    QTest::newRow("deleting the last digit") << QStringList{"t:7", "bs"} << "" << 0.0;
+    QTest::newRow("paste 1a2") << QStringList{"t:4", "t:5", "p:1a2"} << "45" << 45.0;
+    QTest::newRow("long paste is cut") << QStringList{"p:1234"} << "123" << 123.0;
+    QTest::newRow("arabic-indic digit") << QStringList{"t:3", "t:\xd9\xa3"} << "3" << 3.0;
+}
+
+void EngineHeightEntryTest::edits() {
+    QFETCH(QStringList, script);
+    QFETCH(QString, field);
+    QFETCH(double, lastHeight);
+    FakeField f;
+    for (const QString& step : script) {
+        if (step == "enter") f.typeEnter();
+        else if (step == "bs") f.backspace();
+        else if (step.startsWith("t:")) f.type(step.mid(2).toStdString());
+        else f.pasteOverAll(step.mid(2).toStdString());
+    }
+    QCOMPARE(QString::fromStdString(f.text), field);
+    QCOMPARE(QString::fromStdString(f.entry.lastAcceptedText()), field);
+    QVERIFY(!f.heights.empty());
+    QCOMPARE(f.heights.back(), lastHeight);
+    QVERIFY(f.deepest <= 2);
+}
+
+void EngineHeightEntryTest::correctionRefreshesTwiceWithOneHeight() {
+    FakeField f;
+    f.type("8");
+    f.type("0");
+    f.heights.clear();
+    f.type("9");  // "809" is corrected to "800" inside the pass
+    QCOMPARE(f.heights, (std::vector<double>{800, 800}));
+    QCOMPARE(f.deepest, 2);
+
+    f.backspace();
+    f.heights.clear();
+    f.type("x");  // restoring "80" runs a nested pass too
+    QCOMPARE(f.text, std::string("80"));
+    QCOMPARE(f.heights, (std::vector<double>{80, 80}));
+}
+
+void EngineHeightEntryTest::clampLeavesCorrectedTextAccepted() {
+    FakeField f;
+    f.pasteOverAll("999");
+    QCOMPARE(f.entry.lastAcceptedText(), std::string("800"));
+    f.pasteOverAll("000");
+    QCOMPARE(f.entry.lastAcceptedText(), std::string(""));
+    QCOMPARE(f.heights.back(), 0.0);
+}
+
+void EngineHeightEntryTest::randomEditsKeepTheInvariants() {
+    std::mt19937 random(20021109);
+    const std::vector<std::string> alphabet = {
+        "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "8", "9", "a", "x", "-", "+", " ", ".", ",",
+        "\r\n", "\r", "\n", "\xd9\xa3", "\xef\xbc\x93", "\xc2\xb2", "\xe2\x82\xac", "\xf0\x9f\xaa\x81"};
+    auto randomText = [&](int maxLength) {
+        std::string s;
+        const int n = std::uniform_int_distribution<int>(0, maxLength)(random);
+        for (int i = 0; i < n; ++i)
+            s += alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
+        return s;
+    };
+    FakeField f;
+    for (int step = 0; step < 50000; ++step) {
+        f.heights.clear();
+        f.deepest = 0;
+        switch (std::uniform_int_distribution<int>(0, 3)(random)) {
+        case 0: f.type(alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)]); break;
+        case 1: f.backspace(); break;
+        case 2: f.pasteOverAll(randomText(3)); break;
+        default: f.pasteOverAll(randomText(12)); break;
+        }
+        const std::string& t = f.text;
+        QVERIFY2(t.empty() || (t.size() <= 3 && isDigitText(t) && heightValue(t) >= 1 && heightValue(t) <= 800),
+                 t.c_str());
+        QCOMPARE(f.entry.lastAcceptedText(), t);
+        for (double h : f.heights) QCOMPARE(h, heightValue(t));
+        QVERIFY(f.deepest <= 2);
+    }
+}
+
+QTEST_APPLESS_MAIN(EngineHeightEntryTest)
+#include "test_engine_height_entry.moc"
