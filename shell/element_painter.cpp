@@ -156,7 +156,8 @@ QFont qtFont(const FontSpec& spec) {
     // pixel sizes keep screen and page alike under the printer's scaling.
     font.setPixelSize(static_cast<int>(std::lround(spec.points * 96 / 72)));
     font.setBold(spec.bold);
-    font.setStyleStrategy(QFont::PreferDefault);
+    // Whole-pixel glyph advances, as the captions were fitted to their boxes.
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 

@@ -5,9 +5,9 @@ namespace tarvel {
 
 namespace {
 
-#define LABEL8_TEXT "                https://www.tarvel-kites.example/plans                 for details on construction"
+#define LABEL8_TEXT "                www.tarvel.example/plans                 for details on construction"
 #define LABEL1_TEXT \
-    "                        Visit                         https://www.tarvel-kites.example/construction or"
+    "                        Visit                         www.tarvel.example/sewing or"
 
 const WindowSpec mainSpec{
     "Main",

@@ -1,0 +1,325 @@
+// The main window through its real widgets: the height field end to end,
+// the pass over every window, opening and hiding sheets, printing, About.
+#include <QtTest>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+
+#include "element_painter.h"
+#include "program.h"
+
+using namespace tarvel;
+
+namespace {
+
+const QStringList sheetNames{"frmCascade", "frmClassic", "frmSail", "frmFabric", "frmBridleConnections",
+                             "frmClassicBridling", "frmCascadeBridling", "frmNailBoard"};
+
+// Runs `action` on the next modal dialog that appears.
+template <typename Dialog>
+void whenModalAppears(std::function<void(Dialog*)> action) {
+    QTimer::singleShot(50, [action] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            whenModalAppears<Dialog>(action);
+            return;
+        }
+        action(dialog);
+    });
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void typing_data();
+    void typing();
+    void pasteIsCutAndChecked_data();
+    void pasteIsCutAndChecked();
+    void areaReadout_data();
+    void areaReadout();
+    void everyFieldOfEveryWindowIsRewritten();
+    void sheetsOpenedBeforeAnyEditShowInitialCaptions();
+    void sheetOpensBesideMainAndFollowsIt();
+    void activatingMainHidesSheets();
+    void backgroundClickFocusesTheField();
+    void pageIsPrintedAtItsPhysicalSize();
+    void noPrinterOffersAPdfFile();
+    void aboutBoxText();
+};
+
+void MainWindowTest::initTestCase() {
+    // No print server for this process: printing must report it.
+    qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
+}
+
+// Keys typed into an empty field, then the text it shows.
+void MainWindowTest::typing_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("area");
+    QTest::newRow("1") << "1" << "1" << "0.0";
+    QTest::newRow("125") << "125" << "125" << "1.9";
+    QTest::newRow("fourth digit refused") << "1257" << "125" << "1.9";
+    QTest::newRow("x into empty") << "x" << "" << "0.0";
+    QTest::newRow("a after 12") << "12a" << "12" << "0.0";
+    QTest::newRow("0 empties") << "0" << "" << "0.0";
+    QTest::newRow("809 becomes 800") << "809" << "800" << "77.3";
+    QTest::newRow("then a letter restores 800") << "809q" << "800" << "77.3";
+    QTest::newRow("100") << "100" << "100" << "1.2";
+    QTest::newRow("enter after 1") << "1\n" << "1" << "0.0";
+    QTest::newRow("enter after 12") << "12\n" << "12" << "0.0";
+    QTest::newRow("enter after 125") << "125\n" << "125" << "1.9";
+    QTest::newRow("delete the last digit") << "7\b" << "" << "0.0";
+    QTest::newRow("space") << "4 " << "4" << "0.0";
+}
+
+void MainWindowTest::typing() {
+    QFETCH(QString, keys);
+    QFETCH(QString, field);
+    QFETCH(QString, area);
+    Program p;
+    QPlainTextEdit* answer = p.mainWindow().heightField();
+    for (QChar c : keys) {
+        if (c == '\n') QTest::keyClick(answer, Qt::Key_Return);
+        else if (c == '\b') QTest::keyClick(answer, Qt::Key_Backspace);
+        else QTest::keyClicks(answer, QString(c));
+    }
+    QCOMPARE(answer->toPlainText(), field);
+    QCOMPARE(QString::fromStdString(p.mainWindow().heightEntry().lastAcceptedText()), field);
+    QCOMPARE(p.window("Main").fieldText("ValueArea"), area);
+}
+
+void MainWindowTest::pasteIsCutAndChecked_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("1a2 restores") << "45" << "1a2" << "45";
+    QTest::newRow("cut to three") << "" << "12345" << "123";
+    QTest::newRow("999 clamps") << "" << "999" << "800";
+    QTest::newRow("line break restores") << "7" << "1\r\n" << "7";
+    QTest::newRow("other-script digit restores") << "7" << QString::fromUtf8("\xd9\xa3") << "7";
+    QTest::newRow("05 stays") << "" << "05" << "05";
+    QTest::newRow("emoji is not split") << "" << QString::fromUtf8("12\xf0\x9f\xaa\x81") << "12";
+}
+
+void MainWindowTest::pasteIsCutAndChecked() {
+    QFETCH(QString, before);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, field);
+    Program p;
+    QPlainTextEdit* answer = p.mainWindow().heightField();
+    QTest::keyClicks(answer, before);
+    QApplication::clipboard()->setText(clipboard);
+    answer->selectAll();
+    answer->paste();
+    QCOMPARE(answer->toPlainText(), field);
+    QVERIFY(answer->toPlainText().size() <= 3);
+}
+
+void MainWindowTest::areaReadout_data() {
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("area");
+    QTest::newRow("100") << "100" << "1.2";
+    QTest::newRow("800") << "800" << "77.3";
+    QTest::newRow("empty") << "" << "0.0";
+}
+
+void MainWindowTest::areaReadout() {
+    QFETCH(QString, height);
+    QFETCH(QString, area);
+    Program p;
+    p.mainWindow().heightField()->setPlainText("55");
+    p.mainWindow().heightField()->setPlainText(height);
+    QCOMPARE(p.window("Main").fieldText("ValueArea"), area);
+}
+
+// After a pass every bound field of every window, shown or hidden, shows
+// its quantity, and every copy the text of its source.
+void MainWindowTest::everyFieldOfEveryWindowIsRewritten() {
+    Program p;
+    const KiteDimensions record = computeKiteDimensions(437);
+    p.mainWindow().heightField()->setPlainText("437");
+    int bound = 0;
+    for (ElementView* w : p.windows().all()) {
+        QVERIFY(!w->isVisible());
+        for (const SheetElement& e : w->elements()) {
+            if (e.content.quantity) {
+                const auto pattern = *parseDisplayPattern(e.content.pattern);
+                QCOMPARE(w->fieldText(e.name),
+                         QString::fromStdString(displayText(record.*e.content.quantity, pattern)));
+                ++bound;
+            } else if (e.content.sourceField && e.content.copyWhen == CopyWhen::EveryPass) {
+                QCOMPARE(w->fieldText(e.name), p.window(e.content.sourceWindow).fieldText(e.content.sourceField));
+            }
+        }
+    }
+    QVERIFY(bound > 0);
+}
+
+void MainWindowTest::sheetsOpenedBeforeAnyEditShowInitialCaptions() {
+    Program p;
+    for (const QString& name : sheetNames) {
+        p.openSheet(name);
+        const Sheet& s = p.sheet(name);
+        QVERIFY(s.isVisible());
+        for (const SheetElement& e : s.elements())
+            if (e.isValueField()) QCOMPARE(s.fieldText(e.name), QString::fromUtf8(e.content.caption));
+    }
+}
+
+void MainWindowTest::sheetOpensBesideMainAndFollowsIt() {
+    Program p;
+    MainWindow& main = p.mainWindow();
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QCOMPARE(main.frameGeometry().topLeft(), QPoint(0, 0));
+    QCOMPARE(main.centralWidget()->size(), QSize(344, 583));
+
+    p.openSheet("frmSail");
+    Sheet& sail = p.sheet("frmSail");
+    QCOMPARE(sail.windowTitle(), QString("Tarvel - Sail Layout"));
+    QCOMPARE(sail.frameGeometry().topLeft(), main.frameGeometry().topLeft() + QPoint(350, 0));
+
+    main.move(120, 45);
+    p.openSheet("frmClassic");
+    QCOMPARE(p.sheet("frmClassic").frameGeometry().topLeft(), QPoint(470, 45));
+
+    // A move that is not the program's own is undone.
+    p.sheet("frmClassic").move(600, 300);
+    QTRY_COMPARE(p.sheet("frmClassic").frameGeometry().topLeft(), QPoint(470, 45));
+}
+
+void MainWindowTest::activatingMainHidesSheets() {
+    Program p;
+    MainWindow& main = p.mainWindow();
+    main.show();
+    main.activateWindow();
+    QTRY_VERIFY(main.isActiveWindow());
+    QTRY_VERIFY(p.mainWindow().heightField()->hasFocus());
+
+    p.openSheet("frmFabric");
+    QTRY_VERIFY(p.sheet("frmFabric").isActiveWindow());
+    main.activateWindow();
+    QTRY_VERIFY(!p.sheet("frmFabric").isVisible());
+    QTRY_VERIFY(p.mainWindow().heightField()->hasFocus());
+
+    // Two sheets shown at once are both hidden when the main window is
+    // activated from one of them.
+    p.openSheet("frmSail");
+    p.openSheet("frmNailBoard");
+    QTRY_VERIFY(p.sheet("frmNailBoard").isActiveWindow());
+    main.activateWindow();
+    for (const QString& name : sheetNames) QTRY_VERIFY(!p.sheet(name).isVisible());
+}
+
+void MainWindowTest::backgroundClickFocusesTheField() {
+    Program p;
+    MainWindow& main = p.mainWindow();
+    main.show();
+    main.activateWindow();
+    QTRY_VERIFY(main.isActiveWindow());
+    QWidget* other = new QPushButton(main.centralWidget());  // something else to take the focus
+    other->setGeometry(0, 560, 5, 5);
+    other->show();
+    other->setFocus();
+    QVERIFY(!main.heightField()->hasFocus());
+    // A click on a picture does nothing ...
+    QTest::mouseClick(main.centralWidget(), Qt::LeftButton, {}, QPoint(100, 400));
+    QVERIFY(!main.heightField()->hasFocus());
+    // ... a click on the bare background (the strip left of the button
+    // column, under the rule) focuses the field.
+    QTest::mouseClick(main.centralWidget(), Qt::LeftButton, {}, QPoint(232, 200));
+    QVERIFY(main.heightField()->hasFocus());
+}
+
+// A fixture sheet with a black background prints as a black area of its
+// physical size: 9435 twips are 6.55 in.
+void MainWindowTest::pageIsPrintedAtItsPhysicalSize() {
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) QSKIP("pdftoppm is not installed");
+    static const WindowSpec black{"Black", "Black", 9435, 4320, false, "", {}, {}, 1, 0x00000000};
+    Sheet sheet(black, WindowDirectory());
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("page.pdf"));
+    QVERIFY(sheet.printTo(printer));
+    QCOMPARE(QProcess::execute("pdftoppm", {"-r", "100", "-png", "-singlefile", dir.filePath("page.pdf"),
+                                            dir.filePath("page")}),
+             0);
+    const QImage page(dir.filePath("page.png"));
+    QVERIFY(!page.isNull());
+    QRect ink;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (page.pixelColor(x, y).lightness() < 64) ink |= QRect(x, y, 1, 1);
+    QVERIFY(qAbs(ink.width() - 655) <= 2);  // 6.55 in at 100 dpi
+    QVERIFY(qAbs(ink.height() - 300) <= 2);  // 3 in
+}
+
+void MainWindowTest::noPrinterOffersAPdfFile() {
+    Program p;
+    p.mainWindow().heightField()->setPlainText("100");
+    p.openSheet("frmSail");
+    Sheet& sail = p.sheet("frmSail");
+    const QImage before = sail.renderImage();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("sail.pdf");
+
+    // Declined: nothing is written and the sheet stays as it was.
+    QString message;
+    whenModalAppears<QMessageBox>([&](QMessageBox* box) {
+        message = box->text();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    sail.printPage();
+    QVERIFY2(message.contains("No printer"), qPrintable(message));
+    QVERIFY(QDir(dir.path()).isEmpty());
+    QVERIFY(sail.isVisible());
+    QCOMPARE(sail.renderImage(), before);
+
+    // Accepted: the page goes to the chosen PDF file.
+    whenModalAppears<QMessageBox>([&](QMessageBox* box) {
+        whenModalAppears<QFileDialog>([&](QFileDialog* files) {
+            files->selectFile(pdf);
+            QMetaObject::invokeMethod(files, "accept");
+        });
+        box->button(QMessageBox::Save)->click();
+    });
+    sail.printPage();
+    QVERIFY(QFileInfo(pdf).size() > 1000);
+    QVERIFY(sail.isVisible());
+}
+
+void MainWindowTest::aboutBoxText() {
+    const QStringList lines = MainWindow::aboutText().split('\n');
+    QCOMPARE(lines.size(), 13);
+    QCOMPARE(lines[0], QString("Tarvel Velarine Calculator Version 1.0"));
+    for (int empty : {2, 7, 11, 13}) QCOMPARE(lines[empty - 1], QString());
+    QVERIFY(lines[2].startsWith(QString(16, ' ')) && lines[2][16] != ' ');
+    QCOMPARE(lines[3], QString("                      November 9, 2002"));
+    QVERIFY(lines[7].startsWith("          Thanks to: "));
+    QVERIFY(lines[8].startsWith(QString(29, ' ')) && lines[8][29] != ' ');
+    QVERIFY(lines[9].startsWith(QString(29, ' ')) && lines[9][29] != ' ');
+    QCOMPARE(lines[11], QString(" "));
+
+    Program p;
+    whenModalAppears<QMessageBox>([](QMessageBox* box) {
+        QCOMPARE(box->windowTitle(), QString("About"));
+        QCOMPARE(box->icon(), QMessageBox::Information);
+        QCOMPARE(box->text(), MainWindow::aboutText());
+        QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+        box->accept();
+    });
+    p.mainWindow().showAbout();
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "test_main_window.moc"
