@@ -109,6 +109,8 @@ void ElementView::clearArcs() {
 
 void ElementView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // A sizable sheet made larger shows more of its background.
+    painter.fillRect(rect(), toQColor(spec_.background));
     paintContent(painter);
 }
 
