@@ -1,0 +1,35 @@
+#pragma once
+// A small timing harness: the median of repeated runs, and figures reported
+// as ratios against a baseline measured in the same run.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace bench {
+
+// Median seconds of one call of `work`, over `runs` runs of `calls` calls each.
+inline double medianSeconds(const std::function<void()>& work, int calls, int runs = 21) {
+    std::vector<double> times;
+    work();  // warm up
+    for (int r = 0; r < runs; ++r) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < calls; ++i) work();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        times.push_back(took.count() / calls);
+    }
+    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+    return times[times.size() / 2];
+}
+
+inline void report(const char* what, double seconds, double baselineSeconds, const char* baseline, double target = 0) {
+    const double ratio = seconds / baselineSeconds;
+    std::printf("%-44s %10.3f us  %-34s %10.3f us  ratio %6.2f", what, seconds * 1e6, baseline, baselineSeconds * 1e6,
+                ratio);
+    if (target > 0) std::printf("  (target <= %.1f: %s)", target, ratio <= target ? "met" : "MISSED");
+    std::printf("\n");
+}
+
+}  // namespace bench
