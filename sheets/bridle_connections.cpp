@@ -1,0 +1,93 @@
+// The bridle hookup sheet: the sail laid flat, nose up, with the 18 points
+// where the bridle lines are fastened (black dots with their name boxes) and
+// the spacing between neighbouring points, taken from the cascade
+// calculations sheet. Labels without a text colour of their own write in the
+// window-text colour; it is spelled out in each row.
+#include "sheets.h"
+
+namespace tarvel::sheets {
+
+const WindowSpec& frmBridleConnections() {
+    static const WindowSpec spec{
+        "frmBridleConnections", "Tarvel - Bridle Connections to Sail", 8325, 9030, false, "Label2",
+        {
+            {"Line16", Kind::Line, {3060, 2070, 2640, 1560}, ""},
+            {"Label3", Kind::Label, {1920, 1080, 2700, 525}, "border, centre, bg 0x00C0E0FF, Arial 9.75 bold, fg 0x80000008", text("Bridle line A1 is hooked to front curved part of nose")},
+            {"Line15", Kind::Line, {3120, 6180, 1785, 6795}, ""},
+            {"Line6", Kind::Line, {360, 2160, 2280, 3240}, ""},
+            {"Label2", Kind::Label, {15, 8775, 1740, 255}, "border, centre, bg 0x00C0C0FF, Arial 9.75, fg 0x80000008", text("PRINT THIS PAGE")},
+            {"LabelA1", Kind::Label, {2655, 2340, 375, 225}, "border, centre, bg 0x00FFFFFF, Arial 9, fg 0x80000008", text("A1")},
+            {"SpacingBB", Kind::Label, {1335, 1875, 735, 285}, "right, transparent, fg 0x00000000, Arial 9.75 bold", sameTextAs("frmCascade", "SpacingBB")},
+            {"LabelBB", Kind::Label, {105, 1860, 2325, 300}, "border, bg 0x00C0E0FF, Arial 9.75 bold, fg 0x80000008", text(" B-B Spacing =         cm")},
+            {"SpacingAA", Kind::Label, {1515, 6825, 705, 300}, "right, transparent, fg 0x00000000, Arial 9.75 bold", sameTextAs("frmCascade", "SpacingAA")},
+            {"LabelAA", Kind::Label, {255, 6810, 2325, 300}, "border, bg 0x00C0E0FF, Arial 9.75 bold, fg 0x80000008", text(" A-A Spacing =         cm")},
+            {"LabelA12", Kind::Label, {3240, 6750, 375, 225}, "border, centre, bg 0x00FFFFFF, Arial 9, fg 0x80000008", text("A12")},
+            {"Label1", Kind::Label, {0, 0, 3810, 300}, "border, centre, bg 0x00C0FFC0, Arial 12 bold, fg 0x80000008", text("Tarvel Bridle Connections to Sail")},
+            {"Label25", Kind::Label, {225, 7860, 5370, 585}, "border, centre, bg 0x00C0E0FF, Arial 9.75 bold, fg 0x80000008", text("Sew a 200lb. dacron line (or equivalent) into perimeter of kite and in seams of side panels to middle panel.")},
+            {"Line9", Kind::Line, {5520, 5805, 5520, 2085}, "colour 0x00000000"},
+            {"Tip3", Kind::Label, {5820, 4800, 1455, 540}, "border, centre, bg 0x00FFFFC0, Arial 9.75, fg 0x80000008", text("    B Panel     (Side section)")},
+            {"Tip2", Kind::Label, {3975, 3450, 1455, 540}, "border, centre, bg 0x00C0E0FF, Arial 9.75, fg 0x80000008", text("A Panel  (Middle section)")},
+            {"Line8", Kind::Line, {5520, 6885, 8280, 5805}, "colour 0x00000000"},
+            {"Line4", Kind::Line, {5520, 2085, 8280, 5805}, ""},
+            {"Line3", Kind::Line, {5550, 5805, 8310, 5805}, "colour 0x00000000"},
+            {"Line1", Kind::Line, {495, 5805, 3135, 5805}, ""},
+            {"Line2", Kind::Line, {3105, 2085, 465, 5805}, ""},
+            {"Line5", Kind::Line, {3120, 6885, 480, 5805}, ""},
+            {"Shape3", Kind::Shape, {3060, 6795, 135, 135}, "circle, opaque bg 0x00000000"},
+            {"LabelA11", Kind::Label, {3240, 6360, 375, 225}, "border, centre, bg 0x00FFFFFF, Arial 9, fg 0x80000008", text("A11")},
+            {"Shape5", Kind::Shape, {3060, 6360, 135, 135}, "circle, opaque bg 0x00000000"},
+            {"Shape6", Kind::Shape, {3060, 5925, 135, 135}, "circle, opaque bg 0x00000000"},
+            {"LabelA10", Kind::Label, {3240, 5895, 375, 225}, "border, centre, bg 0x00FFFFFF, Arial 9, fg 0x80000008", text("A10")},
+            {"Shape7", Kind::Shape, {465, 5745, 135, 135}, "circle, opaque bg 0x00000000"},
+            {"Shape8", Kind::Shape, {840, 5160, 135, 135}, "circle, opaque bg 0x00000000"},
+            {"Shape9", Kind::Shape, {1215, 4635, 135, 135}, "circle, opaque bg 0x00000000"},
+            {"Shape10", Kind::Shape, {1620, 4035, 135, 135}, "circle, opaque bg 0x00000000"},
+            {"Shape11", Kind::Shape, {2025, 3465, 135, 135}, "circle, opaque bg 0x00000000"},
+            {"Shape12", Kind::Shape, {2400, 2925, 135, 135}, "circle, opaque bg 0x00000000"},
+            {"Shape13", Kind::Shape, {3060, 5580, 135, 135}, "circle, opaque bg 0x00000000"},
+            {"Shape14", Kind::Shape, {3060, 5205, 135, 135}, "circle, opaque bg 0x00000000"},
+            {"Shape15", Kind::Shape, {3060, 4785, 135, 135}, "circle, opaque bg 0x00000000"},
+            {"Shape16", Kind::Shape, {3060, 4395, 135, 135}, "circle, opaque bg 0x00000000"},
+            {"Shape17", Kind::Shape, {3060, 3945, 135, 135}, "circle, opaque bg 0x00000000"},
+            {"Shape18", Kind::Shape, {3060, 3555, 135, 135}, "circle, opaque bg 0x00000000"},
+            {"Shape19", Kind::Shape, {3060, 3165, 135, 135}, "circle, opaque bg 0x00000000"},
+            {"Shape20", Kind::Shape, {3060, 2760, 135, 135}, "circle, opaque bg 0x00000000"},
+            {"Shape21", Kind::Shape, {3075, 2100, 135, 135}, "circle, opaque bg 0x00000000"},
+            {"LabelA9", Kind::Label, {3240, 5520, 375, 225}, "border, centre, bg 0x00FFFFFF, Arial 9, fg 0x80000008", text("A9")},
+            {"LabelA8", Kind::Label, {3240, 5160, 375, 225}, "border, centre, bg 0x00FFFFFF, Arial 9, fg 0x80000008", text("A8")},
+            {"LabelA7", Kind::Label, {3240, 4755, 375, 225}, "border, centre, bg 0x00FFFFFF, Arial 9, fg 0x80000008", text("A7")},
+            {"LabelA6", Kind::Label, {3225, 4350, 375, 225}, "border, centre, bg 0x00FFFFFF, Arial 9, fg 0x80000008", text("A6")},
+            {"LabelA5", Kind::Label, {3255, 3930, 375, 225}, "border, centre, bg 0x00FFFFFF, Arial 9, fg 0x80000008", text("A5")},
+            {"LabelA4", Kind::Label, {3225, 3525, 375, 225}, "border, centre, bg 0x00FFFFFF, Arial 9, fg 0x80000008", text("A4")},
+            {"LabelA3", Kind::Label, {3225, 3165, 375, 225}, "border, centre, bg 0x00FFFFFF, Arial 9, fg 0x80000008", text("A3")},
+            {"LabelA2", Kind::Label, {2670, 2730, 375, 225}, "border, centre, bg 0x00FFFFFF, Arial 9, fg 0x80000008", text("A2")},
+            {"LabelB3", Kind::Label, {1200, 3930, 375, 225}, "border, centre, bg 0x00FFFFFF, Arial 9, fg 0x80000008", text("B3")},
+            {"LabelB4", Kind::Label, {780, 4470, 375, 225}, "border, centre, bg 0x00FFFFFF, Arial 9, fg 0x80000008", text("B4")},
+            {"LabelB5", Kind::Label, {360, 5040, 375, 225}, "border, centre, bg 0x00FFFFFF, Arial 9, fg 0x80000008", text("B5")},
+            {"LabelB6", Kind::Label, {90, 5565, 375, 225}, "border, centre, bg 0x00FFFFFF, Arial 9, fg 0x80000008", text("B6")},
+            {"LabelB2", Kind::Label, {1590, 3360, 375, 225}, "border, centre, bg 0x00FFFFFF, Arial 9, fg 0x80000008", text("B2")},
+            {"LabelB1", Kind::Label, {1980, 2790, 375, 225}, "border, centre, bg 0x00FFFFFF, Arial 9, fg 0x80000008", text("B1")},
+            {"Line10", Kind::Line, {3120, 6885, 5520, 6885}, ""},
+            {"Line11", Kind::Line, {5520, 5805, 5520, 6885}, "colour 0x00000000"},
+            {"Line12", Kind::Line, {3120, 5805, 5520, 5805}, "colour 0x00000000"},
+            {"Line13", Kind::Line, {5910, 2520, 5520, 2835}, ""},
+            {"Line14", Kind::Line, {6045, 2715, 5505, 2835}, ""},
+            {"Line18", Kind::Line, {3150, 2085, 5550, 2085}, ""},
+            {"Line19", Kind::Line, {5550, 2460, 3150, 2460}, ""},
+            {"Squared", Kind::Label, {1290, 480, 375, 345}, "centre, transparent, Arial 9.75 bold, fg 0x80000008", text("2")},
+            {"ValueArea", Kind::Label, {570, 510, 615, 375}, "right, transparent, fg 0x00FF0000, Arial 12 bold", sameTextAs("Main", "ValueArea")},
+            {"Line35", Kind::Line, {4590, 2445, 4710, 2085}, ""},
+            {"Line36", Kind::Line, {4470, 2085, 4590, 2445}, ""},
+            {"Line37", Kind::Line, {5070, 2445, 5190, 2085}, ""},
+            {"Line38", Kind::Line, {4950, 2085, 5070, 2445}, ""},
+            {"Line39", Kind::Line, {4110, 2445, 4230, 2085}, ""},
+            {"Line40", Kind::Line, {3630, 2445, 3750, 2085}, ""},
+            {"Line41", Kind::Line, {3990, 2085, 4110, 2445}, ""},
+            {"Line42", Kind::Line, {3510, 2085, 3630, 2445}, ""},
+            {"Area", Kind::Label, {0, 480, 1605, 315}, "border, bg 0x00E0E0E0, Arial 12 bold, fg 0x80000008", text("  Area         m")},
+            {"Line7", Kind::Line, {3120, 6840, 3120, 2040}, "colour 0x00000000"},
+        }};
+    return spec;
+}
+
+}  // namespace tarvel::sheets
