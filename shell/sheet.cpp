@@ -3,12 +3,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QHideEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTimer>
 
+#include "accessibility.h"
 #include "element_painter.h"
 
 namespace tarvel {
@@ -35,6 +37,7 @@ ElementView::ElementView(const WindowSpec& spec, QWidget* parent) : QWidget(pare
     }
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(sizeHint());
+    enableAccessibility(*this);
 }
 
 QString ElementView::windowName() const { return QString::fromUtf8(spec_.name); }
@@ -77,6 +80,11 @@ void ElementView::copyFieldTexts(const WindowDirectory& windows, CopyWhen when) 
 
 void ElementView::setClickHandler(const QString& labelName, std::function<void()> handler) {
     clickHandlers_.insert(labelName, std::move(handler));
+}
+
+void ElementView::click(const QString& labelName) {
+    const auto handler = clickHandlers_.value(labelName);
+    if (handler) handler();
 }
 
 void ElementView::setBackgroundClickHandler(std::function<void()> handler) {
@@ -181,7 +189,9 @@ void Sheet::moveEvent(QMoveEvent* event) {
 
 void Sheet::hideEvent(QHideEvent* event) {
     ElementView::hideEvent(event);
-    clearArcs();  // drawn again at every opening
+    // Hidden by the program: the arcs go and the next opening draws them
+    // again. A hide by the window system (minimising) keeps them.
+    if (!event->spontaneous()) clearArcs();
 }
 
 bool Sheet::printTo(QPrinter& printer) const {
