@@ -10,7 +10,6 @@
 #include <QPrinterInfo>
 #include <QTimer>
 
-#include "accessibility.h"
 #include "element_painter.h"
 
 namespace tarvel {
@@ -37,7 +36,6 @@ ElementView::ElementView(const WindowSpec& spec, QWidget* parent) : QWidget(pare
     }
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(sizeHint());
-    enableAccessibility(*this);
 }
 
 QString ElementView::windowName() const { return QString::fromUtf8(spec_.name); }
@@ -80,11 +78,6 @@ void ElementView::copyFieldTexts(const WindowDirectory& windows, CopyWhen when) 
 
 void ElementView::setClickHandler(const QString& labelName, std::function<void()> handler) {
     clickHandlers_.insert(labelName, std::move(handler));
-}
-
-void ElementView::click(const QString& labelName) {
-    const auto handler = clickHandlers_.value(labelName);
-    if (handler) handler();
 }
 
 void ElementView::setBackgroundClickHandler(std::function<void()> handler) {
