@@ -271,7 +271,7 @@ void MainWindowTest::noPrinterOffersAPdfFile() {
     Sheet& sail = p.sheet("frmSail");
     const QImage before = sail.renderImage();
     QTemporaryDir dir;
-    const QString pdf = dir.filePath("sail.pdf");
+    const QString pdf = dir.filePath("Tarvel - Sail Layout.pdf");
 
     // Declined: nothing is written and the sheet stays as it was.
     QString message;
@@ -288,7 +288,8 @@ void MainWindowTest::noPrinterOffersAPdfFile() {
     // Accepted: the page goes to the chosen PDF file.
     whenModalAppears<QMessageBox>([&](QMessageBox* box) {
         whenModalAppears<QFileDialog>([&](QFileDialog* files) {
-            files->selectFile(pdf);
+            // The proposed name is the sheet's caption; only the folder is chosen.
+            files->setDirectory(dir.path());
             QMetaObject::invokeMethod(files, "accept");
         });
         box->button(QMessageBox::Save)->click();
