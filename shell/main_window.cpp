@@ -39,6 +39,8 @@ MainWindow::MainWindow(WindowDirectory& windows) : windows_(windows) {
 
     field_ = new HeightField(view_);
     field_->setObjectName("Answer");
+    field_->setAccessibleName(tr("Panel A height, cm"));
+    field_->setAccessibleDescription(tr("Maximum 800 cm"));
     for (const SheetElement& e : view_->elements()) {
         if (e.kind != Kind::TextBox) continue;
         field_->setGeometry(pixelRect(e.box));

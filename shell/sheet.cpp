@@ -10,6 +10,7 @@
 #include <QPrinterInfo>
 #include <QTimer>
 
+#include "accessibility.h"
 #include "element_painter.h"
 
 namespace tarvel {
@@ -29,13 +30,24 @@ ElementView* WindowDirectory::find(const QString& name) const {
 ElementView::ElementView(const WindowSpec& spec, QWidget* parent) : QWidget(parent), spec_(spec) {
     installFontSubstitutions();
     elements_.reserve(spec.rows.size());
-    for (const ElementRow& row : spec.rows) {
-        elements_.push_back(parseElementRow(row));
-        const SheetElement& e = elements_.back();
-        if (e.kind == Kind::Label) captions_.insert(e.name, QString::fromUtf8(e.content.caption));
+    for (const ElementRow& row : spec.rows) elements_.push_back(parseElementRow(row));
+    captions_.resize(elements_.size());
+    for (std::size_t i = 0; i < elements_.size(); ++i) {
+        const SheetElement& e = elements_[i];
+        if (e.kind != Kind::Label) continue;
+        captions_[i] = QString::fromUtf8(e.content.caption);
+        labels_.insert(e.name, i);
+        if (e.content.quantity) {
+            const auto pattern = parseDisplayPattern(e.content.pattern);
+            Q_ASSERT_X(pattern, "ElementView", e.content.pattern);
+            boundFields_.push_back({i, pattern.value_or(DisplayPattern::OneDecimal)});
+        } else if (e.content.sourceField) {
+            copiedFields_.push_back({i});
+        }
     }
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(sizeHint());
+    enableAccessibility(*this);
 }
 
 QString ElementView::windowName() const { return QString::fromUtf8(spec_.name); }
@@ -45,39 +57,65 @@ QSize ElementView::sizeHint() const {
 }
 
 QString ElementView::fieldText(const QString& name) const {
-    Q_ASSERT_X(captions_.contains(name), "fieldText", qPrintable(name));
-    return captions_.value(name);
+    const auto it = labels_.constFind(name);
+    Q_ASSERT_X(it != labels_.constEnd(), "fieldText", qPrintable(name));
+    return it == labels_.constEnd() ? QString() : captions_[*it];
 }
 
 void ElementView::setFieldText(const QString& name, const QString& text) {
-    auto it = captions_.find(name);
-    Q_ASSERT_X(it != captions_.end(), "setFieldText", qPrintable(name));
-    if (it == captions_.end() || *it == text) return;
-    *it = text;
+    const auto it = labels_.constFind(name);
+    Q_ASSERT_X(it != labels_.constEnd(), "setFieldText", qPrintable(name));
+    if (it != labels_.constEnd()) setCaption(*it, text);
+}
+
+void ElementView::setCaption(std::size_t element, const QString& text) {
+    QString& caption = captions_[element];
+    if (caption == text) return;
+    caption = text;
     update();
-    emit fieldTextChanged(name);
+    emit fieldTextChanged(elements_[element].name);
+}
+
+const QString& ElementView::captionOf(const SheetElement& e) const {
+    return captions_[static_cast<std::size_t>(&e - elements_.data())];
 }
 
 void ElementView::refreshValueFields(const KiteDimensions& record, const QString& decimalSeparator) {
     const std::string separator = decimalSeparator.toStdString();
-    for (const SheetElement& e : elements_) {
-        if (!e.content.quantity) continue;
-        const auto pattern = *parseDisplayPattern(e.content.pattern);
-        setFieldText(e.name, QString::fromStdString(displayText(record.*e.content.quantity, pattern, separator)));
+    for (const BoundField& f : boundFields_) {
+        const double value = record.*elements_[f.element].content.quantity;
+        setCaption(f.element, QString::fromStdString(displayText(value, f.pattern, separator)));
     }
 }
 
 void ElementView::copyFieldTexts(const WindowDirectory& windows, CopyWhen when) {
-    for (const SheetElement& e : elements_) {
-        if (!e.content.sourceField || e.content.copyWhen != when) continue;
-        const ElementView* source = windows.find(QString::fromUtf8(e.content.sourceWindow));
-        Q_ASSERT_X(source, "copyFieldTexts", e.content.sourceWindow);
-        if (source) setFieldText(e.name, source->fieldText(QString::fromUtf8(e.content.sourceField)));
+    for (CopiedField& f : copiedFields_) {
+        if (elements_[f.element].content.copyWhen != when) continue;
+        if (f.foundIn != &windows) findSource(f, windows);
+        if (f.source) setCaption(f.element, f.source->captions_[f.sourceElement]);
     }
+}
+
+void ElementView::findSource(CopiedField& field, const WindowDirectory& windows) const {
+    const Content& content = elements_[field.element].content;
+    const ElementView* source = windows.find(QString::fromUtf8(content.sourceWindow));
+    Q_ASSERT_X(source, "copyFieldTexts", content.sourceWindow);
+    if (!source) return;
+    const auto it = source->labels_.constFind(QString::fromUtf8(content.sourceField));
+    Q_ASSERT_X(it != source->labels_.constEnd(), "copyFieldTexts", content.sourceField);
+    if (it == source->labels_.constEnd()) return;
+    field.foundIn = &windows;
+    field.source = source;
+    field.sourceElement = *it;
 }
 
 void ElementView::setClickHandler(const QString& labelName, std::function<void()> handler) {
     clickHandlers_.insert(labelName, std::move(handler));
+}
+
+void ElementView::click(const QString& labelName) {
+    const auto handler = clickHandlers_.value(labelName);
+    if (handler) handler();
 }
 
 void ElementView::setBackgroundClickHandler(std::function<void()> handler) {
@@ -86,7 +124,7 @@ void ElementView::setBackgroundClickHandler(std::function<void()> handler) {
 
 void ElementView::paintContent(QPainter& painter) const {
     WindowPicture picture{spec_.background, sizeHint(), &elements_,
-                          [this](const SheetElement& e) { return captions_.value(e.name); }, &arcs_,
+                          [this](const SheetElement& e) { return captionOf(e); }, &arcs_,
                           spec_.codePenWidth};
     paintWindow(painter, picture);
 }
@@ -131,8 +169,7 @@ void ElementView::mousePressEvent(QMouseEvent* event) {
         if (backgroundClick_) backgroundClick_();
         return;
     }
-    const auto handler = clickHandlers_.value(hit->name);
-    if (handler) handler();
+    click(hit->name);
 }
 
 void ElementView::mouseDoubleClickEvent(QMouseEvent* event) {

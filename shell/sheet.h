@@ -51,6 +51,10 @@ public:
 
     // A click on the named label runs the handler.
     void setClickHandler(const QString& labelName, std::function<void()> handler);
+    // Whether the named label takes clicks, and what a click on it does
+    // (for assistive technology, which presses labels without a mouse).
+    bool isClickable(const QString& labelName) const { return clickHandlers_.contains(labelName); }
+    void click(const QString& labelName);
     // Clicks and double-clicks on the bare background, outside all labels.
     void setBackgroundClickHandler(std::function<void()> handler);
 
@@ -74,11 +78,31 @@ protected:
     QSize sizeHint() const override;
 
 private:
+    // Every pass rewrites all value fields of all windows: the fields, their
+    // patterns and the fields they copy are found once, not by name each time.
+    struct BoundField {
+        std::size_t element;
+        DisplayPattern pattern;
+    };
+    struct CopiedField {
+        std::size_t element;
+        // The source field, found in this directory at the first copy.
+        const WindowDirectory* foundIn = nullptr;
+        const ElementView* source = nullptr;
+        std::size_t sourceElement = 0;
+    };
+
     const SheetElement* clickableLabelAt(QPoint pos) const;
+    void findSource(CopiedField& field, const WindowDirectory& windows) const;
+    void setCaption(std::size_t element, const QString& text);
+    const QString& captionOf(const SheetElement& e) const;
 
     const WindowSpec& spec_;
     std::vector<SheetElement> elements_;
-    QHash<QString, QString> captions_;
+    std::vector<QString> captions_;       // by element; empty but for labels
+    QHash<QString, std::size_t> labels_;  // label name -> element
+    std::vector<BoundField> boundFields_;
+    std::vector<CopiedField> copiedFields_;
     QHash<QString, std::function<void()>> clickHandlers_;
     std::function<void()> backgroundClick_;
     std::vector<CodeArc> arcs_;
