@@ -31,24 +31,17 @@ struct CaptionPiece {
 
 std::vector<CaptionPiece> captionPieces(const SheetElement& label, const QString& caption) {
     std::vector<CaptionPiece> pieces;
-    const QRect area = labelTextArea(label);
     const QFontMetricsF metrics(qtFont(label.font.value_or(defaultDialogFont())));
     static const QRegularExpression piece(QStringLiteral("\\S+(?: \\S+)*"));
-    double y = area.top();
     int lineNumber = 0;
-    for (const QString& line : layoutLabelLines(caption, area.width(), metrics)) {
-        if (y >= area.bottom() + 1) break;  // below the box: not shown
-        const double w = metrics.horizontalAdvance(line);
-        double x = area.left();
-        if (label.align == Align::Right) x = area.left() + area.width() - w;
-        else if (label.align == Align::Centre) x = area.left() + (area.width() - w) / 2;
-        for (auto it = piece.globalMatch(line); it.hasNext();) {
+    for (const PlacedLine& line : placedLabelLines(label, caption)) {
+        for (auto it = piece.globalMatch(line.text); it.hasNext();) {
             const auto m = it.next();
-            const double left = x + metrics.horizontalAdvance(line.left(m.capturedStart()));
-            pieces.push_back({m.captured(), QRectF(left, y, metrics.horizontalAdvance(m.captured()), metrics.height()),
+            const double left = line.rect.left() + metrics.horizontalAdvance(line.text.left(m.capturedStart()));
+            pieces.push_back({m.captured(),
+                              QRectF(left, line.rect.top(), metrics.horizontalAdvance(m.captured()), line.rect.height()),
                               lineNumber});
         }
-        y += metrics.height();
         ++lineNumber;
     }
     return pieces;

@@ -50,23 +50,12 @@ void paintLabel(QPainter& painter, const SheetElement& e, const QString& caption
     if (e.opaque) painter.fillRect(box, toQColor(e.backColour));
     if (e.frame) drawFrame(painter, box);
 
-    const QRect area = labelTextArea(e);
-    const QFont font = qtFont(e.font.value_or(defaultDialogFont()));
-    const QFontMetricsF metrics(font);
     painter.save();
-    painter.setClipRect(area, Qt::IntersectClip);
-    painter.setFont(font);
+    painter.setClipRect(labelTextArea(e), Qt::IntersectClip);
+    painter.setFont(qtFont(e.font.value_or(defaultDialogFont())));
     painter.setPen(toQColor(e.foreColour));
-    double y = area.top();
-    for (const QString& line : layoutLabelLines(caption, area.width(), metrics)) {
-        if (y >= area.bottom() + 1) break;  // below the box: not drawn
-        const double w = metrics.horizontalAdvance(line);
-        double x = area.left();
-        if (e.align == Align::Right) x = area.left() + area.width() - w;
-        else if (e.align == Align::Centre) x = area.left() + (area.width() - w) / 2;
-        painter.drawText(QPointF(x, y + metrics.ascent()), line);
-        y += metrics.height();
-    }
+    for (const PlacedLine& line : placedLabelLines(e, caption))
+        painter.drawText(QPointF(line.rect.left(), line.baseline), line.text);
     painter.restore();
 }
 
@@ -175,6 +164,23 @@ QRect labelTextArea(const SheetElement& label) {
 QStringList labelLines(const SheetElement& label, const QString& caption) {
     const QFontMetricsF metrics(qtFont(label.font.value_or(defaultDialogFont())));
     return layoutLabelLines(caption, labelTextArea(label).width(), metrics);
+}
+
+std::vector<PlacedLine> placedLabelLines(const SheetElement& label, const QString& caption) {
+    const QRect area = labelTextArea(label);
+    const QFontMetricsF metrics(qtFont(label.font.value_or(defaultDialogFont())));
+    std::vector<PlacedLine> placed;
+    double y = area.top();
+    for (const QString& line : layoutLabelLines(caption, area.width(), metrics)) {
+        if (y >= area.bottom() + 1) break;  // below the box: not drawn
+        const double w = metrics.horizontalAdvance(line);
+        double x = area.left();
+        if (label.align == Align::Right) x = area.left() + area.width() - w;
+        else if (label.align == Align::Centre) x = area.left() + (area.width() - w) / 2;
+        placed.push_back({line, QRectF(x, y, w, metrics.height()), y + metrics.ascent()});
+        y += metrics.height();
+    }
+    return placed;
 }
 
 void paintWindow(QPainter& painter, const WindowPicture& window) {

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QRectF>
 #include <functional>
 #include <vector>
 
@@ -37,6 +38,15 @@ void paintWindow(QPainter& painter, const WindowPicture& window);
 
 // The lines a label shows, laid out in its text area.
 QStringList labelLines(const SheetElement& label, const QString& caption);
+
+// One shown line of a label: its text and where its text box stands, in pixels.
+struct PlacedLine {
+    QString text;
+    QRectF rect;
+    double baseline;
+};
+// The lines of a label placed as they are painted, those below the box left out.
+std::vector<PlacedLine> placedLabelLines(const SheetElement& label, const QString& caption);
 // The label's text area in pixels: its box, inside the frame if it has one.
 QRect labelTextArea(const SheetElement& label);
 
