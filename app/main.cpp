@@ -9,5 +9,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("Tarvel Kite Calculator");
     tarvel::Program program;
     program.mainWindow().show();
+    program.mainWindow().activateWindow();
     return app.exec();
 }

@@ -21,4 +21,4 @@ build_program() {
     cmake --build "$build" -j"$(nproc)"
 }
 
-build_packages=(qt6-base-dev cmake g++ make fonts-liberation)
+build_packages=(qt6-base-dev libxcb1-dev cmake g++ make fonts-liberation)

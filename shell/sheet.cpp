@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QHideEvent>
 #include <QMouseEvent>
@@ -12,6 +13,8 @@
 
 #include "accessibility.h"
 #include "element_painter.h"
+
+#include <xcb/xcb.h>
 
 namespace tarvel {
 
@@ -179,6 +182,28 @@ void ElementView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 // ---- Sheet ----------------------------------------------------------------
 
+namespace {
+
+// The window manager lets the user move a window only if its Motif hints
+// allow it, and Qt allows moving every window that has a title bar: a sheet
+// states its own hints, allowing a resize at most. Only on X11.
+void forbidMovingByUser(QWidget& window, bool sizable) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) return;
+    xcb_connection_t* connection = x11->connection();
+    static const char name[] = "_MOTIF_WM_HINTS";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, false, sizeof name - 1, name), nullptr);
+    if (!atom) return;
+    enum : uint32_t { HintFunctions = 1, FunctionResize = 2 };
+    // flags, functions, decorations, input mode, status
+    const uint32_t hints[5] = {HintFunctions, sizable ? FunctionResize : 0u, 0, 0, 0};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window.winId(), atom->atom, atom->atom, 32, 5, hints);
+    free(atom);
+}
+
+}  // namespace
+
 Sheet::Sheet(const WindowSpec& spec, const WindowDirectory& windows)
     : ElementView(spec, nullptr), windows_(windows) {
     // A title bar without buttons, kept out of the task bar.
@@ -197,6 +222,7 @@ void Sheet::showBesideMain(QPoint mainOuterTopLeft) {
     placedAt_ = mainOuterTopLeft + QPoint(qRound(5250 / TwipsPerPixel), 0);
     placed_ = true;
     move(placedAt_);
+    forbidMovingByUser(*this, spec().sizable);
     show();
     raise();
     activateWindow();

@@ -27,6 +27,7 @@ private:
 void DesktopWindowsTest::init() {
     program = std::make_unique<Program>();
     main().show();
+    main().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main()));
     // The manager has framed the window once its frame has a size.
     QTRY_VERIFY(main().frameGeometry().height() > main().geometry().height());
