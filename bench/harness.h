@@ -24,9 +24,38 @@ inline double medianSeconds(const std::function<void()>& work, int calls, int ru
     return times[times.size() / 2];
 }
 
+struct Medians {
+    double seconds;
+    double baselineSeconds;
+};
+
+// Like medianSeconds for `work` and for `baseline`, their runs alternating
+// so that a change in the machine's load falls on both alike.
+inline Medians alternatingMedians(const std::function<void()>& work, const std::function<void()>& baseline,
+                                  int calls, int runs = 21) {
+    std::vector<double> times, baselineTimes;
+    auto timeOneRun = [calls](const std::function<void()>& f) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < calls; ++i) f();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        return took.count() / calls;
+    };
+    work();  // warm up
+    baseline();
+    for (int r = 0; r < runs; ++r) {
+        times.push_back(timeOneRun(work));
+        baselineTimes.push_back(timeOneRun(baseline));
+    }
+    auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    };
+    return {median(times), median(baselineTimes)};
+}
+
 inline void report(const char* what, double seconds, double baselineSeconds, const char* baseline, double target = 0) {
     const double ratio = seconds / baselineSeconds;
-    std::printf("%-44s %10.3f us  %-34s %10.3f us  ratio %6.2f", what, seconds * 1e6, baseline, baselineSeconds * 1e6,
+    std::printf("%-54s %10.3f us  %-32s %10.3f us  ratio %6.2f", what, seconds * 1e6, baseline, baselineSeconds * 1e6,
                 ratio);
     if (target > 0) std::printf("  (target <= %.1f: %s)", target, ratio <= target ? "met" : "MISSED");
     std::printf("\n");

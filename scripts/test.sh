@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test.
+# Installs what is missing, builds and runs every test. Then the same tests
+# again, built with clang's AddressSanitizer and UndefinedBehaviorSanitizer in
+# a second build folder, where any report fails the run, and a bounded run
+# of the height entry fuzzer, where any finding fails the run.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 test_packages=(
     poppler-utils                                     # PDF pages to pixels
@@ -8,7 +11,51 @@ test_packages=(
     at-spi2-core python3-pyatspi dbus                 # a screen reader's view
     clang libclang-rt-14-dev                          # sanitizers and fuzzing
 )
+fuzz_seconds=${TARVEL_FUZZ_SECONDS:-60}
+
 install_missing "${build_packages[@]}" "${test_packages[@]}"
 build_program
-cd "$build"
-ctest --output-on-failure -j"$(nproc)"
+(cd "$build" && ctest --output-on-failure -j"$(nproc)")
+
+echo "== The tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+sanitized="$project/build-asan"
+CXX=clang++ cmake -S "$project" -B "$sanitized" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTARVEL_SANITIZE=ON -DTARVEL_FUZZ=ON >/dev/null
+cmake --build "$sanitized" -j"$(nproc)"
+# Reports go to files, printed below, so that one from a program that a
+# test script starts (the calculator in the desktop tests) is not lost.
+reports="$sanitized/sanitizer-reports"
+rm -rf "$reports"
+mkdir -p "$reports"
+status=0
+(
+    export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:log_path=$reports/asan"
+    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan"
+    export LSAN_OPTIONS="suppressions=$project/scripts/lsan-suppressions.txt:print_suppressions=0"
+    cd "$sanitized" && ctest --output-on-failure -j"$(nproc)"
+) || status=1
+if [ -n "$(ls -A "$reports")" ]; then
+    echo "Sanitizer reports:" >&2
+    for report in "$reports"/*; do
+        echo "--- $report" >&2
+        cat "$report" >&2
+    done
+    status=1
+fi
+[ "$status" -eq 0 ] || { echo "The sanitizer build failed." >&2; exit 1; }
+
+echo "== Fuzzing the height entry rules for $fuzz_seconds s"
+fuzz="$sanitized/fuzz"
+mkdir -p "$fuzz/corpus" "$fuzz/findings"
+if ! (
+    export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
+    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+    cd "$fuzz" && ./height_entry_fuzz -max_total_time="$fuzz_seconds" -print_final_stats=1 \
+        -artifact_prefix="$fuzz/findings/" corpus "$project/fuzz/seeds"
+) >"$fuzz/last-run.log" 2>&1; then
+    tail -n 60 "$fuzz/last-run.log" >&2
+    echo "The fuzzer found an input that breaks the height entry rules: see $fuzz/findings/" >&2
+    exit 1
+fi
+grep -E "^(Done|stat::)" "$fuzz/last-run.log" || true
+echo "All tests passed, with and without sanitizers; the fuzzer found nothing."

@@ -75,6 +75,7 @@ void ElementView::setCaption(std::size_t element, const QString& text) {
     QString& caption = captions_[element];
     if (caption == text) return;
     caption = text;
+    if (!isVisible()) return;  // painted and read afresh when shown
     update();
     emit fieldTextChanged(elements_[element].name);
 }

@@ -69,6 +69,9 @@ public:
     bool hasArcs() const { return !arcs_.empty(); }
 
 signals:
+    // A caption of this window changed while it is shown. Hidden windows,
+    // eight of the nine during a pass, change theirs silently: what they
+    // show is painted and read afresh when they are shown.
     void fieldTextChanged(const QString& name);
 
 protected:
