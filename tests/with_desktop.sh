@@ -20,15 +20,24 @@ trap cleanup EXIT
 for _ in $(seq 200); do [ -s "$runtime/display" ] && break; sleep 0.05; done
 [ -s "$runtime/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$runtime/display")"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+server_ready=""
+for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && { server_ready=1; break; }; sleep 0.05; done
+[ -n "$server_ready" ] || { echo "the X server on $DISPLAY does not answer" >&2; exit 1; }
 
-metacity --sm-disable --replace >/dev/null 2>&1 &
-metacity_pid=$!
-# Wait until the manager owns the screen.
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    sleep 0.05
+# Start the manager, again if it gives up (it can lose a race with a server
+# that has only just begun to listen), until it owns the screen.
+manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+for attempt in 1 2 3; do
+    metacity --sm-disable --replace >"$runtime/metacity.log" 2>&1 &
+    metacity_pid=$!
+    for _ in $(seq 200); do
+        manager_ready && break
+        kill -0 "$metacity_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    manager_ready && break
 done
+manager_ready || { echo "metacity does not manage $DISPLAY:" >&2; cat "$runtime/metacity.log" >&2; exit 1; }
 
 export QT_QPA_PLATFORM=xcb
 "$@"
