@@ -10,6 +10,11 @@
 
 namespace bench {
 
+inline double median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
 // Median seconds of one call of `work`, over `runs` runs of `calls` calls each.
 inline double medianSeconds(const std::function<void()>& work, int calls, int runs = 21) {
     std::vector<double> times;
@@ -20,8 +25,7 @@ inline double medianSeconds(const std::function<void()>& work, int calls, int ru
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         times.push_back(took.count() / calls);
     }
-    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-    return times[times.size() / 2];
+    return median(times);
 }
 
 struct Medians {
@@ -46,10 +50,6 @@ inline Medians alternatingMedians(const std::function<void()>& work, const std::
         times.push_back(timeOneRun(work));
         baselineTimes.push_back(timeOneRun(baseline));
     }
-    auto median = [](std::vector<double>& v) {
-        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-        return v[v.size() / 2];
-    };
     return {median(times), median(baselineTimes)};
 }
 

@@ -82,11 +82,6 @@ Run runOnce(const std::vector<std::string>& args, const char* platform) {
     return run;
 }
 
-double median(std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
-
 struct Medians {
     double toFirstPaint = 0, toExit = 0, peakMegabytes = 0;
 };
@@ -98,7 +93,7 @@ Medians mediansOf(const std::vector<Run>& runs) {
         exit.push_back(r.toExit);
         peak.push_back(r.peakMegabytes);
     }
-    return {median(paint), median(exit), median(peak)};
+    return {bench::median(paint), bench::median(exit), bench::median(peak)};
 }
 
 }  // namespace
