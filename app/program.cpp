@@ -27,7 +27,7 @@ const SheetButton sheetButtons[] = {
 Program::Program() {
     main_ = std::make_unique<MainWindow>(windows_);
     for (const SheetButton& b : sheetButtons) {
-        sheets_.push_back(std::make_unique<Sheet>(b.spec(), windows_));
+        sheets_.push_back(std::make_unique<Sheet>(b.spec()));
         windows_.add(sheets_.back().get());
         main_->addSheetButton(b.button, sheets_.back().get());
     }

@@ -38,7 +38,6 @@ void benchPaintAndPrint() {
     const QString pdf = folder.filePath("page.pdf");
     const QString emptyPdf = folder.filePath("empty.pdf");
     Figure slowestPaint{"", 0}, slowestPrint{"", 0};
-    tarvel::WindowDirectory emptyWindows;
 
     for (const char* name : sheetNames) {
         tarvel::Sheet& sheet = program.sheet(name);
@@ -47,7 +46,7 @@ void benchPaintAndPrint() {
         const tarvel::WindowSpec& spec = sheet.spec();
         const tarvel::WindowSpec emptySpec{"frmEmpty", "", spec.clientWidth, spec.clientHeight, false, "", {},
                                            {},         1,  spec.background};
-        const tarvel::Sheet empty(emptySpec, emptyWindows);
+        const tarvel::Sheet empty(emptySpec);
 
         const bench::Medians paint = bench::alternatingMedians([&] { sink = sheet.renderImage().width(); },
                                                                [&] { sink = empty.renderImage().width(); }, 5);

@@ -92,22 +92,9 @@ bool onOneRow(const QRectF& a, const QRectF& b) {
     return overlap > 0 && overlap >= std::min(a.height(), b.height()) / 4;
 }
 
-// Every window that has been made accessible, so that a copied field can
-// find the field it copies.
-std::vector<QPointer<ElementView>>& accessibleViews() {
-    static std::vector<QPointer<ElementView>> views;
-    return views;
-}
-
-const ElementView* viewNamed(const QString& name) {
-    for (const auto& v : accessibleViews())
-        if (v && v->windowName() == name) return v;
-    return nullptr;
-}
-
 // The unit of a figure: the record holds centimetres, except for the sail
 // area and the lengths in metres; a copy has the unit of what it copies.
-QString unitOf(const SheetElement& field, int depth = 0) {
+QString unitOf(const ElementView& view, const SheetElement& field, int depth = 0) {
     if (const Quantity q = field.content.quantity) {
         if (q == &KiteDimensions::SailArea) return QStringLiteral("m\u00B2");
         const Quantity metres[] = {&KiteDimensions::TotalSewingLength, &KiteDimensions::ClassicBridleTotal,
@@ -116,9 +103,10 @@ QString unitOf(const SheetElement& field, int depth = 0) {
                                                                                       : QStringLiteral("cm");
     }
     if (field.content.sourceField && depth < 4)
-        if (const ElementView* source = viewNamed(QString::fromUtf8(field.content.sourceWindow)))
+        if (const ElementView* source =
+                view.windows() ? view.windows()->find(QString::fromUtf8(field.content.sourceWindow)) : nullptr)
             for (const SheetElement& e : source->elements())
-                if (e.name == QString::fromUtf8(field.content.sourceField)) return unitOf(e, depth + 1);
+                if (e.name == QString::fromUtf8(field.content.sourceField)) return unitOf(*source, e, depth + 1);
     return QString();
 }
 
@@ -149,7 +137,7 @@ public:
         QString what = row;
         if (!column.title.isEmpty()) what = row.isEmpty() ? column.title : column.title + ' ' + row;
         else if (!column.header.isEmpty()) what = row.isEmpty() ? capitalised(column.header) : row + ' ' + column.header;
-        return joined(what, unitOf(element_));
+        return joined(what, unitOf(view_, element_));
     }
 
 private:
@@ -500,9 +488,6 @@ void enableAccessibility(ElementView& view) {
         return true;
     }();
     Q_UNUSED(installed);
-    auto& views = accessibleViews();
-    views.erase(std::remove(views.begin(), views.end(), nullptr), views.end());
-    views.push_back(&view);
     QObject::connect(&view, &ElementView::fieldTextChanged, &view,
                      [&view](const QString& name) { announceCaption(view, name); });
 }

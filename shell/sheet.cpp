@@ -20,7 +20,10 @@ namespace tarvel {
 
 // ---- WindowDirectory ------------------------------------------------------
 
-void WindowDirectory::add(ElementView* view) { views_.push_back(view); }
+void WindowDirectory::add(ElementView* view) {
+    views_.push_back(view);
+    view->windows_ = this;
+}
 
 ElementView* WindowDirectory::find(const QString& name) const {
     for (ElementView* v : views_)
@@ -206,8 +209,7 @@ void forbidMovingByUser(QWidget& window, bool sizable) {
 
 }  // namespace
 
-Sheet::Sheet(const WindowSpec& spec, const WindowDirectory& windows)
-    : ElementView(spec, nullptr), windows_(windows) {
+Sheet::Sheet(const WindowSpec& spec) : ElementView(spec, nullptr) {
     // A title bar without buttons, kept out of the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QString::fromUtf8(spec.caption));
@@ -232,7 +234,7 @@ void Sheet::showBesideMain(QPoint mainOuterTopLeft) {
 }
 
 void Sheet::openingStep() {
-    copyFieldTexts(windows_, CopyWhen::OnOpen);
+    if (windows()) copyFieldTexts(*windows(), CopyWhen::OnOpen);
     if (!spec().openingArcs.empty()) drawArcs(spec().openingArcs);
 }
 

@@ -38,6 +38,8 @@ public:
 
     const WindowSpec& spec() const { return spec_; }
     QString windowName() const;
+    // The program's windows, once this one has been added to them.
+    const WindowDirectory* windows() const { return windows_; }
     const std::vector<SheetElement>& elements() const { return elements_; }
 
     // Current caption of a label (value fields included), by its full name.
@@ -100,7 +102,10 @@ private:
     void setCaption(std::size_t element, const QString& text);
     const QString& captionOf(const SheetElement& e) const;
 
+    friend class WindowDirectory;
+
     const WindowSpec& spec_;
+    const WindowDirectory* windows_ = nullptr;
     std::vector<SheetElement> elements_;
     std::vector<QString> captions_;       // by element; empty but for labels
     QHash<QString, std::size_t> labels_;  // label name -> element
@@ -115,7 +120,7 @@ private:
 class Sheet : public ElementView {
     Q_OBJECT
 public:
-    Sheet(const WindowSpec& spec, const WindowDirectory& windows);
+    explicit Sheet(const WindowSpec& spec);
 
     // Top = main window's outer top, left = its outer left + 5250 twips; shown
     // modeless and activated; then the opening step.
@@ -134,7 +139,6 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    const WindowDirectory& windows_;
     QPoint placedAt_;
     bool placed_ = false;
 };

@@ -245,7 +245,7 @@ void MainWindowTest::backgroundClickFocusesTheField() {
 void MainWindowTest::pageIsPrintedAtItsPhysicalSize() {
     if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) QSKIP("pdftoppm is not installed");
     static const WindowSpec black{"Black", "Black", 9435, 4320, false, "", {}, {}, 1, 0x00000000};
-    Sheet sheet(black, WindowDirectory());
+    Sheet sheet(black);
     QTemporaryDir dir;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);

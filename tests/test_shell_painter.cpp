@@ -219,7 +219,7 @@ void ShellPainterTest::valueFieldsAndCopies() {
                                     {"Later", Kind::Label, {0, 300, 600, 300}, "", copiedOnOpen("Source", "ValueArea")},
                                     {"Fixed", Kind::Label, {0, 600, 600, 300}, "", text("0.0")}}};
     ElementView a(source);
-    Sheet b(copies, WindowDirectory());
+    Sheet b(copies);
     WindowDirectory windows;
     windows.add(&a);
     windows.add(&b);
