@@ -27,7 +27,7 @@ for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && { server_ready=1; break; }; 
 # Start the manager, again if it gives up (it can lose a race with a server
 # that has only just begun to listen), until it owns the screen.
 manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-for attempt in 1 2 3; do
+for attempt in $(seq 10); do
     metacity --sm-disable --replace >"$runtime/metacity.log" 2>&1 &
     metacity_pid=$!
     for _ in $(seq 200); do
@@ -36,6 +36,7 @@ for attempt in 1 2 3; do
         sleep 0.05
     done
     manager_ready && break
+    sleep 0.5  # give the server a moment before the next try
 done
 manager_ready || { echo "metacity does not manage $DISPLAY:" >&2; cat "$runtime/metacity.log" >&2; exit 1; }
 
