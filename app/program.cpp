@@ -1,36 +1,36 @@
 #include "program.h"
 
-#include "sheets.h"
+#include "accessibility.h"
+#include "element_painter.h"
+#include "program_windows.h"
+#include "table_validation.h"
 
 namespace tarvel {
 
 namespace {
 
-// Each button and the sheet it opens, in the order the sheets are hidden.
-struct SheetButton {
-    const char* button;
-    const WindowSpec& (*spec)();
-};
-const SheetButton sheetButtons[] = {
-    {"CascadeBridle", sheets::frmCascade},
-    {"ClassicBridle", sheets::frmClassic},
-    {"SailShape", sheets::frmSail},
-    {"Layout", sheets::frmFabric},
-    {"BridleConnection", sheets::frmBridleConnections},
-    {"ClassicBridling", sheets::frmClassicBridling},
-    {"CascadeBridling", sheets::frmCascadeBridling},
-    {"NailBoard", sheets::frmNailBoard},
-};
+// Once per process, before the first window is built.
+void prepareApplication() {
+    static const bool prepared = [] {
+        exitOnTableProblems(allWindowTables());
+        installFontSubstitutions();
+        installAccessibility();
+        return true;
+    }();
+    Q_UNUSED(prepared);
+}
 
 }  // namespace
 
 Program::Program() {
+    prepareApplication();
     main_ = std::make_unique<MainWindow>(windows_);
-    for (const SheetButton& b : sheetButtons) {
-        sheets_.push_back(std::make_unique<Sheet>(b.spec()));
-        windows_.add(sheets_.back().get());
-        main_->addSheetButton(b.button, sheets_.back().get());
+    for (const ProgramSheet& entry : programSheets()) {
+        sheets_.push_back(std::make_unique<Sheet>(entry.table(), windows_));
+        Sheet* sheet = sheets_.back().get();
+        main_->view().setClickHandler(QString::fromUtf8(entry.button), [this, sheet] { main_->openSheet(sheet); });
     }
+    for (const char* name : sheetHidingOrder()) main_->addSheet(&sheet(QString::fromUtf8(name)));
 }
 
 Program::~Program() = default;

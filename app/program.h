@@ -1,6 +1,7 @@
 #pragma once
-// The whole calculator: the main window and the eight sheets, created and
-// wired together. main() builds one; tests build one per case.
+// The whole calculator: the main window and the eight sheets, created from
+// the program's registry of windows and wired together. main() builds one;
+// tests build one per case.
 
 #include <QString>
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "main_window.h"
 #include "sheet.h"
+#include "window_directory.h"
 
 namespace tarvel {
 
@@ -17,7 +19,7 @@ public:
     ~Program();
 
     MainWindow& mainWindow() { return *main_; }
-    // "frmSail", "frmFabric", ... ; aborts on an unknown name.
+    // "frmSail", "frmFabric", ... ; an unknown name ends the program.
     Sheet& sheet(const QString& name);
     // Any window by name, "Main" included.
     ElementView& window(const QString& name);
@@ -29,7 +31,7 @@ public:
 private:
     WindowDirectory windows_;
     std::unique_ptr<MainWindow> main_;
-    std::vector<std::unique_ptr<Sheet>> sheets_;
+    std::vector<std::unique_ptr<Sheet>> sheets_;  // in the order of their buttons
 };
 
 }  // namespace tarvel

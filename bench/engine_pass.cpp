@@ -18,11 +18,11 @@ volatile std::size_t sink;
 }
 
 EnginePass::EnginePass() {
-    const WindowSpec* windows[] = {&mainWindowSpec(), &sheets::frmSail(), &sheets::frmFabric(),
+    const WindowTable* windows[] = {&mainWindowTable(), &sheets::frmSail(), &sheets::frmFabric(),
                                    &sheets::frmBridleConnections(), &sheets::frmNailBoard(),
                                    &sheets::frmClassic(), &sheets::frmClassicBridling(),
                                    &sheets::frmCascade(), &sheets::frmCascadeBridling()};
-    for (const WindowSpec* w : windows)
+    for (const WindowTable* w : windows)
         for (const ElementRow& row : w->rows)
             if (row.content.quantity) fields_.push_back({row.content.quantity, *parseDisplayPattern(row.content.pattern)});
 }

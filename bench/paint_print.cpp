@@ -43,8 +43,8 @@ void benchPaintAndPrint() {
         tarvel::Sheet& sheet = program.sheet(name);
         // The nail board's arcs are part of its page once it has been opened.
         sheet.openingStep();
-        const tarvel::WindowSpec& spec = sheet.spec();
-        const tarvel::WindowSpec emptySpec{"frmEmpty", "", spec.clientWidth, spec.clientHeight, false, "", {},
+        const tarvel::WindowTable& spec = sheet.table();
+        const tarvel::WindowTable emptySpec{"frmEmpty", "", spec.clientWidth, spec.clientHeight, false, "", {},
                                            {},         1,  spec.background};
         const tarvel::Sheet empty(emptySpec);
 

@@ -7,8 +7,8 @@
 
 namespace tarvel::sheets {
 
-const WindowSpec& frmBridleConnections() {
-    static const WindowSpec spec{
+const WindowTable& frmBridleConnections() {
+    static const WindowTable spec{
         "frmBridleConnections", "Tarvel - Bridle Connections to Sail", 8325, 9030, false, "Label2",
         {
             {"Line16", Kind::Line, {3060, 2070, 2640, 1560}, ""},

@@ -11,8 +11,8 @@
 
 namespace tarvel::sheets {
 
-const WindowSpec& frmCascade() {
-    static const WindowSpec spec{
+const WindowTable& frmCascade() {
+    static const WindowTable spec{
         "frmCascade", "Tarvel - Cascade Bridle Calculations", 7320, 9030, false, "Label2",
         {
             {"ValueBridleSecondaries", Kind::Label, {6195, 180, 735, 255}, "right, transparent, fg 0x00FF0000, Arial 9.75 bold", bound(&KiteDimensions::CascadeSecondariesTotal, "##0.0")},

@@ -7,8 +7,8 @@
 
 namespace tarvel::sheets {
 
-const WindowSpec& frmCascadeBridling() {
-    static const WindowSpec spec{
+const WindowTable& frmCascadeBridling() {
+    static const WindowTable spec{
         "frmCascadeBridling", "Tarvel - Cascade Bridle", 10050, 9030, false, "Label2",
         {
             {"Label33", Kind::Label, {8055, 6840, 1905, 315}, "border, centre, bg 0x00C0E0FF, Arial 9.75 bold, fg 0x80000008", text("Brake Flying Line")},

@@ -112,8 +112,8 @@ const std::vector<ElementRow> rows = {
 
 }  // namespace
 
-const WindowSpec& frmClassic() {
-    static const WindowSpec spec{"frmClassic", "Tarvel - Classic Bridle Calculations", 6975, 9030,
+const WindowTable& frmClassic() {
+    static const WindowTable spec{"frmClassic", "Tarvel - Classic Bridle Calculations", 6975, 9030,
                                  false, "Label2", rows};
     return spec;
 }

@@ -94,8 +94,8 @@ const std::vector<ElementRow> rows = {
 }  // namespace
 
 // The caption's double "l" is the window's own spelling.
-const WindowSpec& frmClassicBridling() {
-    static const WindowSpec spec{"frmClassicBridling", "Tarvel - Classic Bridlling", 9990, 9000,
+const WindowTable& frmClassicBridling() {
+    static const WindowTable spec{"frmClassicBridling", "Tarvel - Classic Bridlling", 9990, 9000,
                                  true, "Label2", rows};
     return spec;
 }

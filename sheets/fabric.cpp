@@ -10,8 +10,8 @@
 
 namespace tarvel::sheets {
 
-const WindowSpec& frmFabric() {
-    static const WindowSpec spec{
+const WindowTable& frmFabric() {
+    static const WindowTable spec{
         "frmFabric",
         "Tarvel - FabricLayout",
         6495,  // client width, twips

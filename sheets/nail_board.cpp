@@ -97,8 +97,8 @@ const std::vector<CodeArc> openingArcs = {
 
 }  // namespace
 
-const WindowSpec& frmNailBoard() {
-    static const WindowSpec spec{"frmNailBoard",
+const WindowTable& frmNailBoard() {
+    static const WindowTable spec{"frmNailBoard",
                                  "Tarvel - Nail Board for Fast Bridle Making",
                                  9900,
                                  9030,

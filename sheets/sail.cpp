@@ -10,8 +10,8 @@
 
 namespace tarvel::sheets {
 
-const WindowSpec& frmSail() {
-    static const WindowSpec spec{
+const WindowTable& frmSail() {
+    static const WindowTable spec{
         "frmSail",
         "Tarvel - Sail Layout",
         9435,  // client width, twips

@@ -5,13 +5,13 @@
 
 namespace tarvel::sheets {
 
-const WindowSpec& frmSail();
-const WindowSpec& frmFabric();
-const WindowSpec& frmBridleConnections();
-const WindowSpec& frmNailBoard();
-const WindowSpec& frmClassic();
-const WindowSpec& frmClassicBridling();
-const WindowSpec& frmCascade();
-const WindowSpec& frmCascadeBridling();
+const WindowTable& frmSail();
+const WindowTable& frmFabric();
+const WindowTable& frmBridleConnections();
+const WindowTable& frmNailBoard();
+const WindowTable& frmClassic();
+const WindowTable& frmClassicBridling();
+const WindowTable& frmCascade();
+const WindowTable& frmCascadeBridling();
 
 }  // namespace tarvel::sheets

@@ -12,7 +12,8 @@
 
 #include "element_painter.h"
 #include "label_layout.h"
-#include "sheet.h"
+#include "element_view.h"
+#include "window_directory.h"
 
 namespace tarvel {
 
@@ -463,11 +464,6 @@ private:
     mutable int orderedWidgets_ = 0;
 };
 
-QAccessibleInterface* elementViewFactory(const QString&, QObject* object) {
-    auto* view = qobject_cast<ElementView*>(object);
-    return view ? new ElementViewAccessible(view) : nullptr;
-}
-
 void announceCaption(ElementView& view, const QString& name) {
     if (!QAccessible::isActive() || !view.isVisible()) return;
     auto* window = dynamic_cast<ElementViewAccessible*>(QAccessible::queryAccessibleInterface(&view));
@@ -480,16 +476,18 @@ void announceCaption(ElementView& view, const QString& name) {
     }
 }
 
+QAccessibleInterface* elementViewFactory(const QString&, QObject* object) {
+    auto* view = qobject_cast<ElementView*>(object);
+    if (!view) return nullptr;
+    // Qt asks once per view, as soon as assistive technology looks at it
+    // (at the latest when it is shown); from then on its changes are told.
+    QObject::connect(view, &ElementView::fieldTextChanged, view,
+                     [view](const QString& name) { announceCaption(*view, name); });
+    return new ElementViewAccessible(view);
+}
+
 }  // namespace
 
-void enableAccessibility(ElementView& view) {
-    static const bool installed = [] {
-        QAccessible::installFactory(elementViewFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
-    QObject::connect(&view, &ElementView::fieldTextChanged, &view,
-                     [&view](const QString& name) { announceCaption(view, name); });
-}
+void installAccessibility() { QAccessible::installFactory(elementViewFactory); }
 
 }  // namespace tarvel

@@ -15,9 +15,9 @@ namespace tarvel {
 class ElementView;
 struct SheetElement;
 
-// Installs the accessible interface for every ElementView (once per program)
-// and makes `view` announce each caption that changes while it is shown.
-void enableAccessibility(ElementView& view);
+// Installs, once at application start, the accessible interface of every
+// ElementView; each view announces the captions that change while it is shown.
+void installAccessibility();
 
 // What a value field or a button label stands for, made from the captions
 // around it on its window; empty when nothing around it says.

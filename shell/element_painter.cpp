@@ -139,12 +139,12 @@ QRect pixelRect(const QRect& twips) {
     return QRect(left, top, toPixels(twips.x() + twips.width()) - left, toPixels(twips.y() + twips.height()) - top);
 }
 
-QFont qtFont(const FontSpec& spec) {
-    QFont font(spec.face);
+QFont qtFont(const FontStyle& style) {
+    QFont font(style.face);
     // Point sizes of the tables are whole pixels at 96 dpi (9.75 pt = 13 px);
     // pixel sizes keep screen and page alike under the printer's scaling.
-    font.setPixelSize(static_cast<int>(std::lround(spec.points * 96 / 72)));
-    font.setBold(spec.bold);
+    font.setPixelSize(static_cast<int>(std::lround(style.points * 96 / 72)));
+    font.setBold(style.bold);
     // Whole-pixel glyph advances, as the captions were fitted to their boxes.
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;

@@ -21,7 +21,7 @@ constexpr double TwipsPerPixel = 15;
 QColor toQColor(Colour colour);
 // A box in twips as whole pixels, edges rounded separately.
 QRect pixelRect(const QRect& twips);
-QFont qtFont(const FontSpec& font);
+QFont qtFont(const FontStyle& font);
 // Maps the faces the tables name to installed ones with the same metrics.
 void installFontSubstitutions();
 

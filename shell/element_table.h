@@ -66,7 +66,7 @@ struct CodeArc {
     double centreX, centreY, radius, fromAngle, toAngle;
 };
 
-struct WindowSpec {
+struct WindowTable {
     const char* name;            // "frmSail"
     const char* caption;         // "Tarvel - Sail Layout"
     int clientWidth;             // twips

@@ -9,21 +9,22 @@
 #include "element_painter.h"
 #include "height_field.h"
 #include "main_window_table.h"
+#include "window_pass.h"
 
 namespace tarvel {
 
 MainWindow::MainWindow(WindowDirectory& windows) : windows_(windows) {
-    const WindowSpec& spec = mainWindowSpec();
+    const WindowTable& table = mainWindowTable();
     // A fixed frame with a title bar and no buttons, and a task bar entry.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowTitle(QString::fromUtf8(spec.caption));
+    setWindowTitle(QString::fromUtf8(table.caption));
     setWindowIcon(QIcon(":/pictures/icon.png"));
 
-    QMenu* file = menuBar()->addMenu(tr("&File"));
-    file->setObjectName("FileHeader");
-    QAction* exit = file->addAction(tr("E&xit"));
-    exit->setObjectName("MenuExit");
-    connect(exit, &QAction::triggered, this, [this] {
+    fileMenu_ = menuBar()->addMenu(tr("&File"));
+    fileMenu_->setObjectName("FileHeader");
+    exitAction_ = fileMenu_->addAction(tr("E&xit"));
+    exitAction_->setObjectName("MenuExit");
+    connect(exitAction_, &QAction::triggered, this, [this] {
         hideForms();
         QApplication::exit(0);
     });
@@ -33,9 +34,8 @@ MainWindow::MainWindow(WindowDirectory& windows) : windows_(windows) {
     about->setObjectName("MenuAbout");
     connect(about, &QAction::triggered, this, &MainWindow::showAbout);
 
-    view_ = new ElementView(spec, this);
+    view_ = new ElementView(table, &windows_, this);
     setCentralWidget(view_);
-    windows_.add(view_);
 
     field_ = new HeightField(view_);
     field_->setObjectName("Answer");
@@ -71,13 +71,19 @@ QPlainTextEdit* MainWindow::heightField() { return field_; }
 void MainWindow::runPass(double height) {
     const KiteDimensions record = computeKiteDimensions(height);
     refreshAllWindows(windows_, record, QLocale::system().decimalPoint());
-    emit passFinished(height);
 }
 
-void MainWindow::addSheetButton(const QString& buttonName, Sheet* sheet) {
-    sheets_.push_back(sheet);
-    view_->setClickHandler(buttonName, [this, sheet] { openSheet(sheet); });
+QAction* MainWindow::addFileCommand(const QString& text, std::function<void()> run) {
+    const QList<QAction*> actions = fileMenu_->actions();
+    if (actions.size() == 1) fileMenu_->insertSeparator(exitAction_);
+    QAction* separator = fileMenu_->actions().at(fileMenu_->actions().size() - 2);
+    auto* action = new QAction(text, fileMenu_);
+    fileMenu_->insertAction(separator, action);
+    connect(action, &QAction::triggered, this, std::move(run));
+    return action;
 }
+
+void MainWindow::addSheet(Sheet* sheet) { sheets_.push_back(sheet); }
 
 void MainWindow::openSheet(Sheet* sheet) { sheet->showBesideMain(frameGeometry().topLeft()); }
 

@@ -4,12 +4,16 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "height_entry.h"
 #include "sheet.h"
+#include "window_directory.h"
 
+class QAction;
+class QMenu;
 class QPlainTextEdit;
 class QWindow;
 
@@ -27,8 +31,10 @@ public:
     QPlainTextEdit* heightField();
     const HeightEntry& heightEntry() const { return *entry_; }
 
-    // The button label `buttonName` opens `sheet` beside this window.
-    void addSheetButton(const QString& buttonName, Sheet* sheet);
+    // A command of the File menu, above a separator and "Exit".
+    QAction* addFileCommand(const QString& text, std::function<void()> run);
+    // A sheet this window hides when it becomes active, after those added before it.
+    void addSheet(Sheet* sheet);
     // Opens the sheet as its button does.
     void openSheet(Sheet* sheet);
     // Hides every sheet.
@@ -38,10 +44,6 @@ public:
     static QString aboutText();
     void showAbout();
 
-signals:
-    // After every pass, with the height it computed.
-    void passFinished(double height);
-
 private:
     void runPass(double height);
     void focusWindowChanged(QWindow* now);
@@ -50,6 +52,8 @@ private:
     ElementView* view_ = nullptr;
     HeightField* field_ = nullptr;
     std::unique_ptr<HeightEntry> entry_;
+    QMenu* fileMenu_ = nullptr;
+    QAction* exitAction_ = nullptr;
     std::vector<Sheet*> sheets_;  // in the order they are hidden
     QPointer<QWindow> previousFocusWindow_;
     bool firstActivation_ = true;

@@ -9,7 +9,7 @@ namespace {
 #define LABEL1_TEXT \
     "                        Visit                         www.tarvel.example/sewing or"
 
-const WindowSpec mainSpec{
+const WindowTable mainSpec{
     "Main",
     "Tarvel Kite Calculator                            Version 1.0.0",
     5160,
@@ -52,6 +52,6 @@ const WindowSpec mainSpec{
 
 }  // namespace
 
-const WindowSpec& mainWindowSpec() { return mainSpec; }
+const WindowTable& mainWindowTable() { return mainSpec; }
 
 }  // namespace tarvel

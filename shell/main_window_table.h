@@ -2,5 +2,5 @@
 #include "element_table.h"
 
 namespace tarvel {
-const WindowSpec& mainWindowSpec();
+const WindowTable& mainWindowTable();
 }

@@ -26,7 +26,7 @@ int parseNumber(const ElementRow& row, const QString& word) {
 }
 
 // "Arial 9.75 bold", "MS Sans Serif 8.25", "Times New Roman 12"
-bool parseFont(const QString& item, FontSpec& font) {
+bool parseFont(const QString& item, FontStyle& font) {
     static const char* const faces[] = {"Arial", "MS Sans Serif", "Times New Roman"};
     for (const char* face : faces) {
         const QString prefix = QString(face) + ' ';
@@ -44,7 +44,7 @@ bool parseFont(const QString& item, FontSpec& font) {
 
 }  // namespace
 
-FontSpec defaultDialogFont() { return FontSpec{"MS Sans Serif", 8.25, false}; }
+FontStyle defaultDialogFont() { return FontStyle{"MS Sans Serif", 8.25, false}; }
 
 SheetElement parseElementRow(const ElementRow& row) {
     SheetElement e;
@@ -61,7 +61,7 @@ SheetElement parseElementRow(const ElementRow& row) {
         item = item.trimmed();
         if (item.isEmpty()) continue;
         const QStringList w = item.split(' ', Qt::SkipEmptyParts);
-        FontSpec font;
+        FontStyle font;
         if (item == "border" && row.kind != Kind::Shape) e.frame = true;
         else if (item == "right") e.align = Align::Right;
         else if (item == "centre") e.align = Align::Centre;

@@ -22,7 +22,7 @@ constexpr Colour ButtonText = 0x80000012;
 enum class Align { Left, Right, Centre };
 enum class ShapeKind { Rectangle, Oval, Circle };
 
-struct FontSpec {
+struct FontStyle {
     QString face;
     double points = 8.25;
     bool bold = false;
@@ -40,7 +40,7 @@ struct SheetElement {
     Colour foreColour = ButtonText;
     bool frame = false;  // also an image's frame; a picture box always has one
     Align align = Align::Left;
-    std::optional<FontSpec> font;  // none: the window's font
+    std::optional<FontStyle> font;  // none: the window's font
 
     // line
     Colour lineColour = WindowText;
@@ -72,6 +72,6 @@ struct SheetElement {
 SheetElement parseElementRow(const ElementRow& row);
 
 // The font a window uses for labels without one of their own.
-FontSpec defaultDialogFont();
+FontStyle defaultDialogFont();
 
 }  // namespace tarvel

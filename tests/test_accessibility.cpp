@@ -261,7 +261,7 @@ void TestAccessibility::printLabelsArePushButtons() {
     Program p;
     for (const QString& window : windowNames.mid(1)) {
         Sheet& sheet = p.sheet(window);
-        const QString label = QString::fromUtf8(sheet.spec().printLabel);
+        const QString label = QString::fromUtf8(sheet.table().printLabel);
         QAccessibleInterface* child = findLabel(p, window, label);
         QVERIFY2(child, qPrintable(window));
         QCOMPARE(child->text(QAccessible::Name), QString("PRINT THIS PAGE"));

@@ -244,7 +244,7 @@ void MainWindowTest::backgroundClickFocusesTheField() {
 // physical size: 9435 twips are 6.55 in.
 void MainWindowTest::pageIsPrintedAtItsPhysicalSize() {
     if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) QSKIP("pdftoppm is not installed");
-    static const WindowSpec black{"Black", "Black", 9435, 4320, false, "", {}, {}, 1, 0x00000000};
+    static const WindowTable black{"Black", "Black", 9435, 4320, false, "", {}, {}, 1, 0x00000000};
     Sheet sheet(black);
     QTemporaryDir dir;
     QPrinter printer(QPrinter::HighResolution);

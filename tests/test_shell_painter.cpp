@@ -81,7 +81,7 @@ void ShellPainterTest::fontsResolveToLiberation_data() {
 void ShellPainterTest::fontsResolveToLiberation() {
     QFETCH(QString, face);
     QFETCH(QString, family);
-    const QFont font = qtFont(FontSpec{face, 9.75, false});
+    const QFont font = qtFont(FontStyle{face, 9.75, false});
     QCOMPARE(QFontInfo(font).family(), family);
     QCOMPARE(QFontInfo(font).pixelSize(), 13);
 }
@@ -123,7 +123,7 @@ void ShellPainterTest::badStyleIsRejected() {
 }
 
 // A fixture table in pixels × 15: each element covers the next one partly.
-const WindowSpec fixture{
+const WindowTable fixture{
     "Fixture",
     "Fixture",
     1500,
@@ -173,7 +173,7 @@ void ShellPainterTest::fixturePaintsInZOrder() {
 }
 
 void ShellPainterTest::labelAlignmentAndClipping() {
-    static const WindowSpec spec{
+    static const WindowTable spec{
         "Text",
         "Text",
         3000,
@@ -211,10 +211,10 @@ void ShellPainterTest::labelAlignmentAndClipping() {
 }
 
 void ShellPainterTest::valueFieldsAndCopies() {
-    static const WindowSpec source{"Source", "Source", 1500, 1500, false, "",
+    static const WindowTable source{"Source", "Source", 1500, 1500, false, "",
                                    {{"ValueArea", Kind::Label, {0, 0, 600, 300}, "", bound(&KiteDimensions::SailArea, "#0.0")},
                                     {"Height", Kind::Label, {0, 300, 600, 300}, "", bound(&KiteDimensions::PanelAHeight, "##0", "000")}}};
-    static const WindowSpec copies{"Copies", "Copies", 1500, 1500, false, "",
+    static const WindowTable copies{"Copies", "Copies", 1500, 1500, false, "",
                                    {{"Area", Kind::Label, {0, 0, 600, 300}, "", sameTextAs("Source", "ValueArea")},
                                     {"Later", Kind::Label, {0, 300, 600, 300}, "", copiedOnOpen("Source", "ValueArea")},
                                     {"Fixed", Kind::Label, {0, 600, 600, 300}, "", text("0.0")}}};
