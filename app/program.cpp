@@ -26,7 +26,7 @@ Program::Program() {
     prepareApplication();
     main_ = std::make_unique<MainWindow>(windows_);
     for (const ProgramSheet& entry : programSheets()) {
-        sheets_.push_back(std::make_unique<Sheet>(entry.table(), windows_));
+        sheets_.push_back(std::make_unique<Sheet>(entry.table(), &windows_));
         Sheet* sheet = sheets_.back().get();
         main_->view().setClickHandler(QString::fromUtf8(entry.button), [this, sheet] { main_->openSheet(sheet); });
     }

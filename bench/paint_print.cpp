@@ -9,11 +9,9 @@
 
 #include "harness.h"
 #include "program.h"
+#include "program_windows.h"
 
 namespace {
-
-const char* const sheetNames[] = {"frmSail",    "frmFabric",          "frmBridleConnections", "frmNailBoard",
-                                  "frmClassic", "frmClassicBridling", "frmCascade",           "frmCascadeBridling"};
 
 volatile int sink;
 
@@ -39,7 +37,8 @@ void benchPaintAndPrint() {
     const QString emptyPdf = folder.filePath("empty.pdf");
     Figure slowestPaint{"", 0}, slowestPrint{"", 0};
 
-    for (const char* name : sheetNames) {
+    for (const tarvel::ProgramSheet& entry : tarvel::programSheets()) {
+        const char* name = entry.table().name;
         tarvel::Sheet& sheet = program.sheet(name);
         // The nail board's arcs are part of its page once it has been opened.
         sheet.openingStep();

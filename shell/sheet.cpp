@@ -40,7 +40,7 @@ void forbidMovingByUser(QWidget& window, bool sizable) {
 
 }  // namespace
 
-Sheet::Sheet(const WindowTable& table, WindowDirectory& windows) : ElementView(table, &windows) {
+Sheet::Sheet(const WindowTable& table, WindowDirectory* windows) : ElementView(table, windows) {
     // A title bar without buttons, kept out of the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QString::fromUtf8(table.caption));

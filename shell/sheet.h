@@ -14,8 +14,9 @@ namespace tarvel {
 class Sheet : public ElementView {
     Q_OBJECT
 public:
-    Sheet(const WindowTable& table, WindowDirectory& windows);
-    Sheet(const WindowTable&&, WindowDirectory&) = delete;
+    // A sheet of the program joins its windows; one on its own has none.
+    explicit Sheet(const WindowTable& table, WindowDirectory* windows = nullptr);
+    Sheet(const WindowTable&&, WindowDirectory* = nullptr) = delete;
 
     // Top = main window's outer top, left = its outer left + 5250 twips; shown
     // modeless and activated; then the opening step.
