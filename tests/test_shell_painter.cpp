@@ -6,6 +6,8 @@
 #include "element_painter.h"
 #include "label_layout.h"
 #include "sheet.h"
+#include "window_directory.h"
+#include "window_pass.h"
 
 using namespace tarvel;
 
@@ -218,11 +220,9 @@ void ShellPainterTest::valueFieldsAndCopies() {
                                    {{"Area", Kind::Label, {0, 0, 600, 300}, "", sameTextAs("Source", "ValueArea")},
                                     {"Later", Kind::Label, {0, 300, 600, 300}, "", copiedOnOpen("Source", "ValueArea")},
                                     {"Fixed", Kind::Label, {0, 600, 600, 300}, "", text("0.0")}}};
-    ElementView a(source);
-    Sheet b(copies);
     WindowDirectory windows;
-    windows.add(&a);
-    windows.add(&b);
+    ElementView a(source, &windows);
+    Sheet b(copies, &windows);
     QCOMPARE(a.fieldText("Height"), QString("000"));
     refreshAllWindows(windows, computeKiteDimensions(100), ",");
     QCOMPARE(a.fieldText("ValueArea"), QString("1,2"));
