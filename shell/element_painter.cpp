@@ -7,6 +7,9 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <cmath>
+#include <future>
+#include <map>
+#include <string>
 
 #include "label_layout.h"
 
@@ -30,10 +33,18 @@ namespace {
 
 int toPixels(int twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
 
+std::map<std::string, std::shared_future<QImage>>& pictureDecodes() {
+    static std::map<std::string, std::shared_future<QImage>> decodes;
+    return decodes;
+}
+
 QPixmap pictureNamed(const char* path) {
     QPixmap pixmap;
     if (path && !QPixmapCache::find(path, &pixmap)) {
-        pixmap.load(path);
+        startDecodingPicture(path);
+        const auto decode = pictureDecodes().find(path);
+        pixmap = QPixmap::fromImage(decode->second.get());
+        pictureDecodes().erase(decode);
         QPixmapCache::insert(path, pixmap);
     }
     return pixmap;
@@ -148,6 +159,12 @@ QFont qtFont(const FontStyle& style) {
     // Whole-pixel glyph advances, as the captions were fitted to their boxes.
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
+}
+
+void startDecodingPicture(const char* resourcePath) {
+    if (!resourcePath || pictureDecodes().count(resourcePath)) return;
+    const QString path = QString::fromUtf8(resourcePath);
+    pictureDecodes().emplace(resourcePath, std::async(std::launch::async, [path] { return QImage(path); }).share());
 }
 
 void installFontSubstitutions() {

@@ -22,6 +22,9 @@ QColor toQColor(Colour colour);
 // A box in twips as whole pixels, edges rounded separately.
 QRect pixelRect(const QRect& twips);
 QFont qtFont(const FontStyle& font);
+// Decodes a picture off the UI thread, for the paint that will show it;
+// painting a picture whose decoding has not started decodes it there.
+void startDecodingPicture(const char* resourcePath);
 // Maps the faces the tables name to installed ones with the same metrics.
 void installFontSubstitutions();
 

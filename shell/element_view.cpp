@@ -15,6 +15,7 @@ ElementView::ElementView(const WindowTable& table, WindowDirectory* windows, QWi
     captions_.resize(elements_.size());
     for (std::size_t i = 0; i < elements_.size(); ++i) {
         const SheetElement& e = elements_[i];
+        if (e.kind == Kind::Image || e.kind == Kind::PictureBox) startDecodingPicture(e.content.picture);
         if (e.kind != Kind::Label) continue;
         captions_[i] = QString::fromUtf8(e.content.caption);
         labels_.insert(e.name, i);
