@@ -6,6 +6,10 @@
 //   flyers_view.png 339 x 480  the kite in flight as the flyer sees it
 //   slider.png      194 x 140  the nail board's slider seen from above (24-bit colour)
 //
+// and, beside the pictures in ../icons/hicolor, the desktop's icon drawn
+// again at 16 to 256 pixels. (No scalable icon: the canopy is shaded as many
+// small facets, whose seams show when a desktop renders them as vectors.)
+//
 // Usage: make_pictures <output folder>
 //
 // Everything is computed: no randomness other than a fixed hash, no clock, so
@@ -809,18 +813,25 @@ QImage drawFlyersView()
     return finish(canvas, w, h);
 }
 
-// The icon: the canopy seen face on, on a patch of sky.
-QImage drawIcon()
-{
-    const int size = 32, factor = 8;
-    QImage canvas = newCanvas(size, size, factor);
-    QPainter p(&canvas);
-    p.scale(factor, factor);
-    drawSky(p, QRectF(0, 0, size, size), size, QColor(60, 130, 220), QColor(175, 215, 250));
+// The icon: the canopy seen face on, on a patch of sky, drawn on a 32-unit
+// square whatever the size it is shown at.
+constexpr int IconUnits = 32;
 
+void paintIcon(QPainter& p)
+{
+    drawSky(p, QRectF(0, 0, IconUnits, IconUnits), IconUnits, QColor(60, 130, 220), QColor(175, 215, 250));
     const Kite kite = Kite::facing({0, 0, 0}, {0, -2, 10}, 1.0, 0);
     const Camera cam = framing(Camera::lookingAt({0, -1, 10}, {0, 0, 0}, 1, 0, 0), kite, QRectF(1, 5, 30, 22));
     drawSmallCanopy(p, cam, kite, 1.0);
+}
+
+QImage drawIcon(int size = IconUnits)
+{
+    const int factor = 8;
+    QImage canvas = newCanvas(size, size, factor);
+    QPainter p(&canvas);
+    p.scale(factor * double(size) / IconUnits, factor * double(size) / IconUnits);
+    paintIcon(p);
     p.end();
     return finish(canvas, size, size);
 }
@@ -1101,5 +1112,13 @@ int main(int argc, char** argv)
     ok = save(drawBackView(), folder, "back_view.png") && ok;
     ok = save(drawFlyersView(), folder, "flyers_view.png") && ok;
     ok = save(drawSlider(), folder, "slider.png") && ok;
+
+    // The desktop's icons, in the usual sizes of the hicolor theme.
+    const QDir icons(folder.filePath("../icons/hicolor"));
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString sizeFolder = QString("%1x%1/apps").arg(size);
+        QDir().mkpath(icons.filePath(sizeFolder));
+        ok = save(drawIcon(size), QDir(icons.filePath(sizeFolder)), "tarvel.png") && ok;
+    }
     return ok ? 0 : 1;
 }

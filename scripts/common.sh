@@ -16,9 +16,10 @@ install_missing() {
     fi
 }
 
+# Configures with the given -D options and builds everything they ask for.
 build_program() {
-    cmake -S "$project" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S "$project" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     cmake --build "$build" -j"$(nproc)"
 }
 
-build_packages=(qt6-base-dev libxcb1-dev cmake g++ make fonts-liberation)
+build_packages=(qt6-base-dev libxcb1-dev libcups2-dev cmake g++ make fonts-liberation)

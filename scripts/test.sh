@@ -9,12 +9,13 @@ test_packages=(
     xvfb xauth x11-utils xdotool metacity imagemagick  # a real window system
     cups printer-driver-cups-pdf                      # a real printer
     at-spi2-core python3-pyatspi dbus                 # a screen reader's view
+    orca speech-dispatcher python3-speechd dbus-bin   # the real screen reader
     clang libclang-rt-14-dev                          # sanitizers and fuzzing
 )
 fuzz_seconds=${TARVEL_FUZZ_SECONDS:-60}
 
 install_missing "${build_packages[@]}" "${test_packages[@]}"
-build_program
+build_program -DBUILD_TESTING=ON -DTARVEL_WERROR=ON
 (cd "$build" && ctest --output-on-failure -j"$(nproc)")
 
 echo "== The tests under AddressSanitizer and UndefinedBehaviorSanitizer"
