@@ -11,12 +11,17 @@ test_packages=(
     at-spi2-core python3-pyatspi dbus                 # a screen reader's view
     orca speech-dispatcher python3-speechd dbus-bin   # the real screen reader
     clang libclang-rt-14-dev                          # sanitizers and fuzzing
+    dpkg-dev file qt6-qpa-plugins desktop-file-utils appstream  # the Debian package
+    python3-ezdxf librsvg2-bin                        # cutting pattern files read back
 )
 fuzz_seconds=${TARVEL_FUZZ_SECONDS:-60}
 
 install_missing "${build_packages[@]}" "${test_packages[@]}"
 build_program -DBUILD_TESTING=ON -DTARVEL_WERROR=ON
 (cd "$build" && ctest --output-on-failure -j"$(nproc)")
+
+echo "== The Debian package, installed, run and removed"
+"$project/scripts/package_check.sh" "$build"
 
 echo "== The tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 sanitized="$project/build-asan"
