@@ -1,14 +1,26 @@
-// The Tarvel kite calculator.
+// The Tarvel kite calculator. Without arguments it opens its windows; with
+// them it does what they ask (command_line.h) and ends.
 #include <QApplication>
-#include <cstdio>
 
+#include "command_line.h"
 #include "program.h"
 
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Tarvel Kite Calculator");
+namespace {
+
+int openWindows(QApplication& app) {
     tarvel::Program program;
     program.mainWindow().show();
     program.mainWindow().activateWindow();
     return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    tarvel::prepareForCommandLine(argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Tarvel Kite Calculator");
+    QApplication::setApplicationVersion(TARVEL_VERSION);
+    if (const std::optional<int> status = tarvel::runCommandLine(QApplication::arguments())) return *status;
+    return openWindows(app);
 }

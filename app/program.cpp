@@ -2,6 +2,8 @@
 
 #include "accessibility.h"
 #include "element_painter.h"
+#include "height_entry.h"
+#include "pattern_export.h"
 #include "program_windows.h"
 #include "table_validation.h"
 
@@ -31,6 +33,10 @@ Program::Program() {
         main_->view().setClickHandler(QString::fromUtf8(entry.button), [this, sheet] { main_->openSheet(sheet); });
     }
     for (const char* name : sheetHidingOrder()) main_->addSheet(&sheet(QString::fromUtf8(name)));
+
+    main_->addFileCommand(QObject::tr("Export Cutting &Pattern…"), [this] {
+        exportCuttingPattern(main_.get(), heightValue(main_->heightEntry().lastAcceptedText()));
+    });
 }
 
 Program::~Program() = default;

@@ -12,6 +12,7 @@
 void benchEnginePass();
 void benchFullPass();
 void benchPaintAndPrint();
+void benchPatternExport();
 bool benchStartup(const char* platform, int runs);
 
 int main(int argc, char* argv[]) {
@@ -29,6 +30,7 @@ int main(int argc, char* argv[]) {
         benchEnginePass();
         benchFullPass();
         benchPaintAndPrint();
+        benchPatternExport();
     }
     if (ownRuntime) rmdir(runtime);
     return ok ? 0 : 1;

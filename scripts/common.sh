@@ -22,4 +22,4 @@ build_program() {
     cmake --build "$build" -j"$(nproc)"
 }
 
-build_packages=(qt6-base-dev libxcb1-dev libcups2-dev cmake g++ make fonts-liberation)
+build_packages=(qt6-base-dev libxcb1-dev libcups2-dev libdxflib-dev cmake g++ make fonts-liberation)

@@ -1,0 +1,134 @@
+// The cutting pattern as SVG, written as plain XML so that every number in
+// the file is the pattern's own, in millimetres.
+#include <QXmlStreamWriter>
+
+#include "pattern_writers.h"
+
+namespace tarvel {
+
+namespace {
+
+// A capital letter is about this share of the font size in the sans-serif
+// faces a viewer picks.
+constexpr double capitalHeightPerEm = 0.72;
+
+QString mm(double value) {
+    QString text = QString::number(value, 'f', 3);
+    // 12.500 -> 12.5, 3.000 -> 3: shorter files, the same figures.
+    while (text.endsWith('0')) text.chop(1);
+    if (text.endsWith('.')) text.chop(1);
+    return text == "-0" ? QStringLiteral("0") : text;
+}
+
+class SvgPage {
+public:
+    // Written into memory first: the stream writer sends many small pieces,
+    // the device gets one.
+    explicit SvgPage(const CuttingPattern& pattern) : pattern_(pattern), xml_(&content_) { content_.reserve(1 << 14); }
+
+    const QByteArray& content() const { return content_; }
+
+    bool write() {
+        xml_.setAutoFormatting(true);
+        xml_.setAutoFormattingIndent(1);
+        xml_.writeStartDocument();
+        xml_.writeStartElement("svg");
+        xml_.writeDefaultNamespace("http://www.w3.org/2000/svg");
+        xml_.writeAttribute("version", "1.1");
+        xml_.writeAttribute("width", mm(pattern_.clothWidthMm) + "mm");
+        xml_.writeAttribute("height", mm(pattern_.clothLengthMm) + "mm");
+        xml_.writeAttribute("viewBox", "0 0 " + mm(pattern_.clothWidthMm) + ' ' + mm(pattern_.clothLengthMm));
+        const QString height = QString::fromStdString(displayText(pattern_.panelAHeightCm, DisplayPattern::Whole));
+        const QString allowance =
+            QString::fromStdString(displayText(pattern_.seamAllowanceMm / 10.0, DisplayPattern::OneDecimal));
+        xml_.writeTextElement("title", "Tarvel cutting pattern, panel A height " + height + " cm");
+        xml_.writeTextElement("desc", "True size, in millimetres. Seam allowance " + allowance +
+                                          " cm: cut on the dashed lines, sew on the solid lines.");
+
+        xml_.writeStartElement("g");
+        xml_.writeAttribute("fill", "none");
+        xml_.writeAttribute("stroke", "#000000");
+        xml_.writeAttribute("stroke-linejoin", "miter");
+        xml_.writeAttribute("stroke-miterlimit", "10");
+        // With no allowance the cutting line is the sewing line, drawn once.
+        if (pattern_.seamAllowanceMm > 0) {
+            startGroup("cutting-lines", {{"stroke-width", "0.5"}, {"stroke-dasharray", "6 3"}});
+            for (const PatternPiece& piece : pattern_.pieces) polygon(piece.cuttingOutline);
+            xml_.writeEndElement();
+        }
+        startGroup("sewing-lines", {{"stroke-width", "0.5"}});
+        for (const PatternPiece& piece : pattern_.pieces) polygon(piece.sewingOutline);
+        xml_.writeEndElement();
+        startGroup("marks", {{"stroke-width", "0.25"}});
+        for (const PatternPiece& piece : pattern_.pieces) marks(piece.marks);
+        xml_.writeEndElement();
+        xml_.writeEndElement();
+
+        startGroup("labels", {{"font-family", "Liberation Sans, Arial, Helvetica, sans-serif"},
+                              {"text-anchor", "middle"},
+                              {"fill", "#000000"}});
+        for (const PatternPiece& piece : pattern_.pieces) {
+            for (const PatternText& label : piece.labels) text(label);
+            for (const EdgeLetter& letter : piece.edgeLetters) text(letter.text);
+        }
+        for (const PatternText& note : pattern_.notes) text(note);
+        xml_.writeEndElement();
+
+        xml_.writeEndElement();
+        xml_.writeEndDocument();
+        return !xml_.hasError();
+    }
+
+private:
+    // The pattern's y grows upward, the page's downward.
+    QString y(double patternY) const { return mm(pattern_.clothLengthMm - patternY); }
+
+    void startGroup(const QString& id, std::initializer_list<std::pair<QString, QString>> attributes) {
+        xml_.writeStartElement("g");
+        xml_.writeAttribute("id", id);
+        for (const auto& [name, value] : attributes) xml_.writeAttribute(name, value);
+    }
+
+    void polygon(const std::vector<PatternPoint>& outline) {
+        QString points;
+        for (const PatternPoint& p : outline) {
+            if (!points.isEmpty()) points += ' ';
+            points += mm(p.x) + ',' + y(p.y);
+        }
+        xml_.writeEmptyElement("polygon");
+        xml_.writeAttribute("points", points);
+    }
+
+    void marks(const std::vector<PatternSegment>& segments) {
+        if (segments.empty()) return;
+        QString path;
+        for (const PatternSegment& s : segments)
+            path += "M" + mm(s.from.x) + ',' + y(s.from.y) + "L" + mm(s.to.x) + ',' + y(s.to.y);
+        xml_.writeEmptyElement("path");
+        xml_.writeAttribute("d", path);
+    }
+
+    void text(const PatternText& t) {
+        // The baseline sits half a capital below the centre.
+        xml_.writeStartElement("text");
+        xml_.writeAttribute("x", mm(t.centre.x));
+        xml_.writeAttribute("y", y(t.centre.y - t.height / 2));
+        xml_.writeAttribute("font-size", mm(t.height / capitalHeightPerEm));
+        xml_.writeCharacters(QString::fromStdString(t.text));
+        xml_.writeEndElement();
+    }
+
+    const CuttingPattern& pattern_;
+    QByteArray content_;
+    QXmlStreamWriter xml_;
+};
+
+}  // namespace
+
+bool writeCuttingPatternSvg(const CuttingPattern& pattern, QIODevice& device) {
+    SvgPage page(pattern);
+    if (!page.write()) return false;
+    return device.write(page.content()) == page.content().size();
+}
+
+}  // namespace tarvel

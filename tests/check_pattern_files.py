@@ -1,0 +1,228 @@
+#!/usr/bin/python3
+"""Reads the cutting pattern files back with programs that did not write them.
+
+    check_pattern_files.py EXPECTED.json [--dxf FILE.dxf] [--svg FILE.svg] [--png OUT.png]
+
+EXPECTED.json holds the pattern as the program computed it: the cloth size,
+the seam allowance and each piece's sewing and cutting outlines (mm, y up),
+the number of its marks and texts. The DXF is opened with ezdxf, audited and
+compared with it; the SVG is rendered with rsvg-convert, to PDF for its size
+and to PNG for where its lines are. Prints what it found; exits 1 on the
+first difference.
+"""
+import argparse
+import json
+import re
+import struct
+import subprocess
+import sys
+import tempfile
+import zlib
+from collections import Counter
+from pathlib import Path
+
+TOLERANCE_MM = 0.01
+
+
+def fail(message):
+    print("FAIL: " + message)
+    sys.exit(1)
+
+
+def same_outline(points, expected):
+    if len(points) != len(expected):
+        return False
+    return all(abs(p[0] - e[0]) <= TOLERANCE_MM and abs(p[1] - e[1]) <= TOLERANCE_MM
+               for p, e in zip(points, expected))
+
+
+def check_dxf(path, expected):
+    import ezdxf
+
+    doc = ezdxf.readfile(path)
+    auditor = doc.audit()
+    if auditor.errors:
+        fail("ezdxf audit: " + "; ".join(str(e.message) for e in auditor.errors))
+    if doc.header.get("$INSUNITS") != 4:
+        fail("$INSUNITS is %r, not 4 (mm)" % doc.header.get("$INSUNITS"))
+    layers = [layer.dxf.name for layer in doc.layers]
+    for name in ("SEW", "CUT", "MARK", "TEXT"):
+        if name not in layers:
+            fail("no layer %s among %s" % (name, layers))
+
+    entities = list(doc.modelspace())
+    by_layer = Counter((e.dxf.layer, e.dxftype()) for e in entities)
+    allowed = {("SEW", "LWPOLYLINE"), ("SEW", "POLYLINE"), ("CUT", "LWPOLYLINE"), ("CUT", "POLYLINE"),
+               ("MARK", "LINE"), ("TEXT", "TEXT")}
+    stray = [key for key in by_layer if key not in allowed]
+    if stray:
+        fail("unexpected entities: %s" % stray)
+
+    pieces = expected["pieces"]
+    with_allowance = expected["seamAllowanceMm"] > 0
+    for layer, key in (("CUT", "cutting"), ("SEW", "sewing")):
+        outlines = []
+        for e in entities:
+            if e.dxf.layer != layer:
+                continue
+            if e.dxftype() == "LWPOLYLINE":
+                closed, points = e.closed, [(p[0], p[1]) for p in e.get_points("xy")]
+            else:
+                closed, points = e.is_closed, [(v.dxf.location.x, v.dxf.location.y) for v in e.vertices]
+            if not closed:
+                fail("an open polyline on %s" % layer)
+            outlines.append(points)
+        # With no allowance the cutting line is the sewing line, drawn once, on CUT.
+        wanted = len(pieces) if (layer == "CUT" or with_allowance) else 0
+        if len(outlines) != wanted:
+            fail("%d closed polylines on %s, not %d" % (len(outlines), layer, wanted))
+        if wanted:
+            for piece in pieces:
+                matches = [o for o in outlines if same_outline(o, piece[key])]
+                if len(matches) != 1:
+                    fail("the %s line of %s is not in the DXF to %.2f mm" % (key, piece["name"], TOLERANCE_MM))
+
+    marks = sum(p["marks"] for p in pieces)
+    texts = sum(p["texts"] for p in pieces) + expected["notes"]
+    if by_layer[("MARK", "LINE")] != marks:
+        fail("%d lines on MARK, not %d" % (by_layer[("MARK", "LINE")], marks))
+    if by_layer[("TEXT", "TEXT")] != texts:
+        fail("%d texts on TEXT, not %d" % (by_layer[("TEXT", "TEXT")], texts))
+    width, length = expected["clothWidthMm"], expected["clothLengthMm"]
+    for e in entities:
+        if e.dxftype() == "LINE":
+            points = [e.dxf.start, e.dxf.end]
+        elif e.dxftype() == "LWPOLYLINE":
+            points = list(e.get_points("xy"))
+        else:
+            continue
+        for p in points:
+            if not (-TOLERANCE_MM <= p[0] <= width + TOLERANCE_MM and -TOLERANCE_MM <= p[1] <= length + TOLERANCE_MM):
+                fail("%s at (%.2f, %.2f) lies outside the cloth" % (e.dxftype(), p[0], p[1]))
+
+    print("DXF %s: ezdxf %s, audit %d errors, %d fixes; $INSUNITS %d; layers %s" % (
+        Path(path).name, ezdxf.__version__, len(auditor.errors), len(auditor.fixes),
+        doc.header.get("$INSUNITS"), ", ".join(layers)))
+    print("  entities: " + ", ".join("%s %s: %d" % (layer, kind, n) for (layer, kind), n in sorted(by_layer.items())))
+
+
+def read_png(path):
+    """Width, height and a pixel reader (grey 0..255) of an 8-bit RGB(A) PNG."""
+    data = Path(path).read_bytes()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        fail("%s is not a PNG" % path)
+    position, idat, header = 8, b"", None
+    while position < len(data):
+        length, kind = struct.unpack(">I4s", data[position:position + 8])
+        chunk = data[position + 8:position + 8 + length]
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", chunk)
+        elif kind == b"IDAT":
+            idat += chunk
+        position += 12 + length
+    width, height, depth, colour, _, _, interlace = header
+    if depth != 8 or colour not in (2, 6) or interlace:
+        fail("unexpected PNG format %s" % (header,))
+    channels = 3 if colour == 2 else 4
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, previous, at = [], bytearray(stride), 0
+    for _ in range(height):
+        kind, line = raw[at], bytearray(raw[at + 1:at + 1 + stride])
+        at += 1 + stride
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up = previous[i]
+            up_left = previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - up_left
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - up_left)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else up_left)) & 255
+        rows.append(line)
+        previous = line
+
+    def grey(x, y):
+        row = rows[y]
+        return sum(row[x * channels:x * channels + 3]) // 3
+
+    return width, height, grey
+
+
+def check_svg(path, expected, png_path):
+    width, length = expected["clothWidthMm"], expected["clothLengthMm"]
+    with tempfile.TemporaryDirectory() as scratch:
+        pdf = Path(scratch) / "page.pdf"
+        subprocess.run(["rsvg-convert", "-f", "pdf", "-o", str(pdf), path], check=True)
+        box = re.search(rb"/MediaBox\s*\[\s*([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s*\]", pdf.read_bytes())
+        if not box:
+            fail("no page size in rsvg-convert's PDF")
+        page = [float(v) for v in box.groups()]
+        page_mm = ((page[2] - page[0]) * 25.4 / 72, (page[3] - page[1]) * 25.4 / 72)
+        if abs(page_mm[0] - width) > 0.01 or abs(page_mm[1] - length) > 0.01:
+            fail("the SVG renders %.3f x %.3f mm, the cloth is %.3f x %.3f mm" % (page_mm + (width, length)))
+
+        # About 1000 pixels across, whatever the size of the kite.
+        dpi = 1000 * 25.4 / width
+        scale = dpi / 25.4
+        if png_path:  # as the file is, for a person to look at
+            subprocess.run(["rsvg-convert", "--dpi-x", "%.6f" % dpi, "--dpi-y", "%.6f" % dpi,
+                            "--background-color", "white", "-o", png_path, path], check=True)
+        # At that scale the true lines are a fraction of a pixel wide; a user
+        # style sheet widens them to two pixels, leaving them where they are.
+        widened = Path(scratch) / "widened.css"
+        widened.write_text("polygon, path { stroke-width: %.6f; stroke-dasharray: none; }\n" % (2 / scale))
+        png = str(Path(scratch) / "page.png")
+        subprocess.run(["rsvg-convert", "--dpi-x", "%.6f" % dpi, "--dpi-y", "%.6f" % dpi, "--stylesheet",
+                        str(widened), "--background-color", "white", "-o", png, path], check=True)
+        pixels_wide, pixels_high, grey = read_png(png)
+        if abs(pixels_wide - width * scale) > 1 or abs(pixels_high - length * scale) > 1:
+            fail("the PNG is %d x %d pixels, not %.1f x %.1f" % (pixels_wide, pixels_high, width * scale,
+                                                                 length * scale))
+
+        # Every sewing edge is drawn where the pattern has it: a dark pixel
+        # near a quarter and three quarters of the way along (y down on the page).
+        def dark_near(x_mm, y_mm):
+            cx, cy = int(x_mm * scale), int((length - y_mm) * scale)
+            return any(grey(x, y) < 128
+                       for x in range(max(cx - 2, 0), min(cx + 3, pixels_wide))
+                       for y in range(max(cy - 2, 0), min(cy + 3, pixels_high)))
+
+        for piece in expected["pieces"]:
+            outline = piece["sewing"]
+            for i, a in enumerate(outline):
+                b = outline[(i + 1) % len(outline)]
+                for t in (0.25, 0.75):
+                    if not dark_near(a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t):
+                        fail("no line drawn on edge %d of %s" % (i, piece["name"]))
+        # And the drawing is lines on white, not a page filled in.
+        dark = sum(1 for x in range(0, pixels_wide, 5) for y in range(0, pixels_high, 5) if grey(x, y) < 128)
+        samples = len(range(0, pixels_wide, 5)) * len(range(0, pixels_high, 5))
+        if dark > samples // 5:
+            fail("%d of %d sampled pixels are dark: the drawing is not lines on white" % (dark, samples))
+    print("SVG %s: rsvg-convert renders %.2f x %.2f mm (the cloth: %.2f x %.2f mm); %d x %d px at %.1f dpi, "
+          "every sewing edge drawn in place" % (Path(path).name, page_mm[0], page_mm[1], width, length,
+                                                pixels_wide, pixels_high, dpi))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("expected")
+    parser.add_argument("--dxf")
+    parser.add_argument("--svg")
+    parser.add_argument("--png", help="keep the rendered SVG here")
+    args = parser.parse_args()
+    expected = json.loads(Path(args.expected).read_text())
+    if args.dxf:
+        check_dxf(args.dxf, expected)
+    if args.svg:
+        check_svg(args.svg, expected, args.png)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,55 @@
+#pragma once
+// Checking cutting pattern files with programs that did not write them:
+// the pattern as the program computes it goes to a JSON file, and
+// check_pattern_files.py reads the SVG or DXF back (ezdxf, rsvg-convert)
+// and compares.
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QtTest>
+
+#include "cutting_pattern.h"
+
+namespace pattern_files {
+
+inline QJsonArray points(const std::vector<tarvel::PatternPoint>& outline) {
+    QJsonArray array;
+    for (const tarvel::PatternPoint& p : outline) array.append(QJsonArray{p.x, p.y});
+    return array;
+}
+
+inline void writeExpectation(const tarvel::CuttingPattern& pattern, const QString& path) {
+    QJsonArray pieces;
+    for (const tarvel::PatternPiece& piece : pattern.pieces)
+        pieces.append(QJsonObject{{"name", QString::fromStdString(piece.name)},
+                                  {"sewing", points(piece.sewingOutline)},
+                                  {"cutting", points(piece.cuttingOutline)},
+                                  {"marks", int(piece.marks.size())},
+                                  {"texts", int(piece.labels.size() + piece.edgeLetters.size())}});
+    const QJsonObject expected{{"clothWidthMm", pattern.clothWidthMm},
+                               {"clothLengthMm", pattern.clothLengthMm},
+                               {"seamAllowanceMm", pattern.seamAllowanceMm},
+                               {"notes", int(pattern.notes.size())},
+                               {"pieces", pieces}};
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(expected).toJson());
+}
+
+// Runs the checker on the files named in `files` ("--dxf", path, ...);
+// fails the test with the checker's words when it finds a difference.
+inline void check(const tarvel::CuttingPattern& pattern, const QString& folder, const QStringList& files) {
+    const QString expectation = folder + "/expected.json";
+    writeExpectation(pattern, expectation);
+    QProcess checker;
+    checker.setProcessChannelMode(QProcess::MergedChannels);
+    checker.start("/usr/bin/python3", QStringList{TARVEL_PATTERN_CHECKER, expectation} + files);
+    QVERIFY(checker.waitForFinished(120000));
+    const QString said = QString::fromUtf8(checker.readAll());
+    QVERIFY2(checker.exitStatus() == QProcess::NormalExit && checker.exitCode() == 0, qPrintable(said));
+    qInfo().noquote() << said.trimmed();
+}
+
+}  // namespace pattern_files

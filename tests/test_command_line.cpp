@@ -1,0 +1,169 @@
+// The program's command line, run as a user runs it: the built program in
+// its own process, with no display and no platform chosen.
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "pattern_files.h"
+
+using namespace tarvel;
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QString out, err;
+};
+
+Run runProgram(const QStringList& arguments, const QString& folder) {
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Nothing to show windows on, and no platform chosen for the program.
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder);
+    program.start(TARVEL_EXECUTABLE, arguments);
+    if (!program.waitForFinished(60000)) {
+        program.kill();
+        program.waitForFinished();
+    }
+    Run run;
+    run.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    run.out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(program.readAllStandardError());
+    return run;
+}
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+}  // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+private slots:
+    void badCommandLines_data();
+    void badCommandLines();
+    void goodExports_data();
+    void goodExports();
+    void writeFailureExitsWithOne();
+    void helpAndVersion();
+};
+
+void CommandLineTest::badCommandLines_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    const QString heightRule = "tarvel: --height must be a whole number of centimetres from 0 to 800, not ";
+    const QString allowanceRule = "tarvel: --seam-allowance must be 0 to 5 cm in millimetre steps, not ";
+    QTest::newRow("height 0") << QStringList{"--height", "0", "--pattern", "p.svg"}
+                              << "tarvel: There is nothing to cut at height 0";
+    QTest::newRow("height 000") << QStringList{"--height", "000", "--pattern", "p.dxf"}
+                                << "tarvel: There is nothing to cut at height 0";
+    QTest::newRow("height above 800") << QStringList{"--height", "801", "--pattern", "p.svg"} << heightRule + "'801'";
+    QTest::newRow("height with decimals") << QStringList{"--height", "15.5", "--pattern", "p.svg"}
+                                          << heightRule + "'15.5'";
+    QTest::newRow("negative height") << QStringList{"--height=-5", "--pattern", "p.svg"} << heightRule + "'-5'";
+    QTest::newRow("height in words") << QStringList{"--height", "tall", "--pattern", "p.svg"}
+                                     << heightRule + "'tall'";
+    QTest::newRow("empty height") << QStringList{"--height", "", "--pattern", "p.svg"} << heightRule + "''";
+    QTest::newRow("height given twice") << QStringList{"--height", "100", "--height", "200", "--pattern", "p.svg"}
+                                        << "tarvel: --height is given more than once";
+    QTest::newRow("no height") << QStringList{"--pattern", "p.svg"} << "tarvel: --pattern needs --height H";
+    QTest::newRow("height alone") << QStringList{"--height", "100"}
+                                  << "tarvel: --height needs something to write, such as --pattern FILE";
+    QTest::newRow("unknown option") << QStringList{"--height", "100", "--colour", "red", "--pattern", "p.svg"}
+                                    << "tarvel: Unknown option 'colour'.";
+    QTest::newRow("pattern without file") << QStringList{"--height", "100", "--pattern"}
+                                          << "tarvel: Missing value after '--pattern'.";
+    QTest::newRow("unknown extension") << QStringList{"--height", "100", "--pattern", "p.pdf"}
+                                       << "tarvel: --pattern needs a file ending in .svg or .dxf, not 'p.pdf'";
+    QTest::newRow("no extension") << QStringList{"--height", "100", "--pattern", "pattern"}
+                                  << "tarvel: --pattern needs a file ending in .svg or .dxf, not 'pattern'";
+    QTest::newRow("allowance above 5 cm")
+        << QStringList{"--height", "100", "--pattern", "p.svg", "--seam-allowance", "5.1"} << allowanceRule + "'5.1'";
+    QTest::newRow("negative allowance")
+        << QStringList{"--height", "100", "--pattern", "p.svg", "--seam-allowance=-1"} << allowanceRule + "'-1'";
+    QTest::newRow("allowance between millimetres")
+        << QStringList{"--height", "100", "--pattern", "p.svg", "--seam-allowance", "0.25"} << allowanceRule + "'0.25'";
+    QTest::newRow("allowance with a decimal comma")
+        << QStringList{"--height", "100", "--pattern", "p.svg", "--seam-allowance", "1,5"} << allowanceRule + "'1,5'";
+    QTest::newRow("allowance not a number")
+        << QStringList{"--height", "100", "--pattern", "p.svg", "--seam-allowance", "nan"} << allowanceRule + "'nan'";
+    QTest::newRow("allowance without pattern") << QStringList{"--height", "100", "--seam-allowance", "1"}
+                                               << "tarvel: --seam-allowance goes with --pattern";
+    QTest::newRow("stray argument") << QStringList{"--height", "100", "--pattern", "p.svg", "extra"}
+                                    << "tarvel: unexpected argument 'extra'";
+}
+
+void CommandLineTest::badCommandLines() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const Run run = runProgram(arguments, dir.path());
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.err, message + '\n');  // one line, nothing else
+    QCOMPARE(run.out, QString());
+    QCOMPARE(entries(dir.path()), QStringList());
+}
+
+void CommandLineTest::goodExports_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("allowanceMm");
+    QTest::newRow("SVG, default allowance") << QStringList{"--height", "150", "--pattern", "kite.svg"} << "kite.svg"
+                                            << 150 << 10;
+    QTest::newRow("DXF, 2.5 cm") << QStringList{"--pattern", "kite.dxf", "--seam-allowance", "2.5", "--height", "150"}
+                                 << "kite.dxf" << 150 << 25;
+    QTest::newRow("upper-case SVG, no allowance")
+        << QStringList{"--height=1", "--pattern=KITE.SVG", "--seam-allowance=0"} << "KITE.SVG" << 1 << 0;
+    QTest::newRow("DXF, 5 cm, leading zeros") << QStringList{"--height", "0800", "--pattern", "kite.dxf",
+                                                             "--seam-allowance", "5"}
+                                              << "kite.dxf" << 800 << 50;
+    // Qt's own options pass through to Qt; the chosen platform is kept.
+    QTest::newRow("a platform chosen") << QStringList{"-platform", "minimal", "--height", "333", "--pattern", "k.svg"}
+                                       << "k.svg" << 333 << 10;
+}
+
+void CommandLineTest::goodExports() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+    QFETCH(int, height);
+    QFETCH(int, allowanceMm);
+    QTemporaryDir dir;
+    const Run run = runProgram(arguments, dir.path());
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out, QString());
+    QCOMPARE(entries(dir.path()), QStringList{file});
+    // The file holds the pattern for the height and allowance asked for.
+    const CuttingPattern expected = computeCuttingPattern(computeKiteDimensions(height), allowanceMm);
+    const QString path = dir.filePath(file);
+    pattern_files::check(expected, dir.path(), {file.toLower().endsWith(".svg") ? "--svg" : "--dxf", path});
+}
+
+void CommandLineTest::writeFailureExitsWithOne() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("no-such-folder/kite.svg");
+    const Run run = runProgram({"--height", "150", "--pattern", path}, dir.path());
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err, "tarvel: cannot write " + path + ": No such file or directory\n");
+    QCOMPARE(entries(dir.path()), QStringList());
+}
+
+void CommandLineTest::helpAndVersion() {
+    QTemporaryDir dir;
+    const Run help = runProgram({"--help"}, dir.path());
+    QCOMPARE(help.status, 0);
+    for (const char* option : {"--height <H>", "--pattern <FILE>", "--seam-allowance <CM>", "--version"})
+        QVERIFY2(help.out.contains(option), qPrintable(help.out));
+    const Run version = runProgram({"--version"}, dir.path());
+    QCOMPARE(version.status, 0);
+    QCOMPARE(version.out, QString("Tarvel Kite Calculator 1.0.0\n"));
+    QCOMPARE(entries(dir.path()), QStringList());
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "test_command_line.moc"

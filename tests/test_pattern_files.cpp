@@ -1,0 +1,79 @@
+// The SVG and DXF cutting pattern files, read back by ezdxf and rendered by
+// rsvg-convert: the right size, units and layers, and every outline where
+// the program computed it.
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "pattern_export.h"
+#include "pattern_files.h"
+#include "pattern_writers.h"
+
+using namespace tarvel;
+
+class PatternFilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void readBackByOtherPrograms_data();
+    void readBackByOtherPrograms();
+    void writersReportARefusingDevice();
+    void dxfNumbersIgnoreTheLocale();
+};
+
+void PatternFilesTest::readBackByOtherPrograms_data() {
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("allowance");
+    QTest::newRow("1 cm, 1 cm") << 1 << 10;
+    QTest::newRow("150 cm, 1 cm") << 150 << 10;
+    QTest::newRow("150 cm, no allowance") << 150 << 0;
+    QTest::newRow("333 cm, 5 cm") << 333 << 50;
+    QTest::newRow("800 cm, 1 cm") << 800 << 10;
+}
+
+void PatternFilesTest::readBackByOtherPrograms() {
+    QFETCH(int, height);
+    QFETCH(int, allowance);
+    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(height), allowance);
+    QTemporaryDir dir;
+    const QString svg = dir.filePath("pattern.svg"), dxf = dir.filePath("pattern.dxf");
+    QCOMPARE(saveCuttingPattern(svg, PatternFormat::Svg, pattern), std::nullopt);
+    QCOMPARE(saveCuttingPattern(dxf, PatternFormat::Dxf, pattern), std::nullopt);
+    pattern_files::check(pattern, dir.path(), {"--dxf", dxf, "--svg", svg});
+}
+
+void PatternFilesTest::writersReportARefusingDevice() {
+    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(100), 10);
+    for (PatternFormat format : {PatternFormat::Svg, PatternFormat::Dxf}) {
+        QBuffer readOnly;
+        QVERIFY(readOnly.open(QIODevice::ReadOnly));
+        QTest::ignoreMessage(QtWarningMsg, "QIODevice::write (QBuffer): ReadOnly device");
+        QVERIFY(!writeCuttingPattern(pattern, format, readOnly));
+    }
+}
+
+void PatternFilesTest::dxfNumbersIgnoreTheLocale() {
+    // Under regional settings with a decimal comma the files still carry
+    // full stops, and every figure reads back exactly.
+    if (!setlocale(LC_NUMERIC, "de_DE.UTF-8")) QSKIP("the de_DE.UTF-8 locale is not generated here");
+    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(150), 10);
+    QBuffer dxf, svg;
+    QVERIFY(dxf.open(QIODevice::WriteOnly) && svg.open(QIODevice::WriteOnly));
+    QVERIFY(writeCuttingPattern(pattern, PatternFormat::Dxf, dxf));
+    QVERIFY(writeCuttingPattern(pattern, PatternFormat::Svg, svg));
+    setlocale(LC_NUMERIC, "C");
+    const QStringList lines = QString::fromLatin1(dxf.data()).split('\n');
+    const qsizetype extent = lines.indexOf("$EXTMAX");
+    QVERIFY(extent > 0);
+    QCOMPARE(lines[extent + 1], QString(" 10"));
+    QCOMPARE(QLocale::c().toDouble(lines[extent + 2]), pattern.clothWidthMm);
+    QVERIFY(!QRegularExpression("^-?[0-9]+,[0-9]+$", QRegularExpression::MultilineOption)
+                 .match(QString::fromLatin1(dxf.data()))
+                 .hasMatch());
+    const QRegularExpressionMatch width =
+        QRegularExpression("width=\"([0-9.]+)mm\"").match(QString::fromUtf8(svg.data()));
+    QVERIFY(width.hasMatch());
+    QVERIFY(std::abs(QLocale::c().toDouble(width.captured(1)) - pattern.clothWidthMm) <= 0.0005);
+}
+
+QTEST_MAIN(PatternFilesTest)
+#include "test_pattern_files.moc"
