@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "command_line.h"
+#include "platform_choice.h"
 #include "program.h"
 
 namespace {
@@ -18,6 +19,8 @@ int openWindows(QApplication& app) {
 
 int main(int argc, char* argv[]) {
     tarvel::prepareForCommandLine(argc, argv);
+    // After the command line's choice: a run without windows stays offscreen.
+    tarvel::preferX11InWaylandSession(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tarvel Kite Calculator");
     QApplication::setApplicationVersion(TARVEL_VERSION);

@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "element_painter.h"
+#include "figure_meanings.h"
 #include "height_entry.h"
 #include "pattern_export.h"
 #include "program_windows.h"
@@ -16,7 +17,7 @@ void prepareApplication() {
     static const bool prepared = [] {
         exitOnTableProblems(allWindowTables());
         installFontSubstitutions();
-        installAccessibility();
+        installAccessibility(figureMeanings());
         return true;
     }();
     Q_UNUSED(prepared);

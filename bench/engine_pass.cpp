@@ -6,8 +6,7 @@
 #include <string>
 
 #include "harness.h"
-#include "main_window_table.h"
-#include "sheets.h"
+#include "program_windows.h"
 
 using namespace tarvel;
 
@@ -18,11 +17,7 @@ volatile std::size_t sink;
 }
 
 EnginePass::EnginePass() {
-    const WindowTable* windows[] = {&mainWindowTable(), &sheets::frmSail(), &sheets::frmFabric(),
-                                   &sheets::frmBridleConnections(), &sheets::frmNailBoard(),
-                                   &sheets::frmClassic(), &sheets::frmClassicBridling(),
-                                   &sheets::frmCascade(), &sheets::frmCascadeBridling()};
-    for (const WindowTable* w : windows)
+    for (const WindowTable* w : allWindowTables())
         for (const ElementRow& row : w->rows)
             if (row.content.quantity) fields_.push_back({row.content.quantity, *parseDisplayPattern(row.content.pattern)});
 }

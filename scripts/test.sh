@@ -13,6 +13,7 @@ test_packages=(
     clang libclang-rt-14-dev                          # sanitizers and fuzzing
     dpkg-dev file qt6-qpa-plugins desktop-file-utils appstream  # the Debian package
     python3-ezdxf librsvg2-bin                        # cutting pattern files read back
+    weston xwayland qt6-wayland                       # a Wayland session with XWayland
 )
 fuzz_seconds=${TARVEL_FUZZ_SECONDS:-60}
 

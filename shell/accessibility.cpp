@@ -2,50 +2,30 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QFontMetricsF>
+#include <QHash>
 #include <QPointer>
-#include <QRegularExpression>
+#include <QTimer>
 #include <algorithm>
-#include <cmath>
-#include <optional>
 #include <vector>
 
 #include "element_painter.h"
-#include "label_layout.h"
 #include "element_view.h"
-#include "window_directory.h"
 
 namespace tarvel {
 
-// ---- reading the captions ---------------------------------------------------
+// ---- what the figures mean ---------------------------------------------------
 
 namespace {
 
-// A run of words of one caption line, as painted: captions place their words
-// with runs of two or more spaces ("  MIDPOINT  SHORT SIDE  QUANTITY"), and
-// each such run separates two pieces.
-struct CaptionPiece {
-    QString text;
-    QRectF rect;  // pixels of the window
-    int line;
-};
+// The program's table of meanings, by "window/field".
+QHash<QString, FigureMeaning>& meanings() {
+    static QHash<QString, FigureMeaning> table;
+    return table;
+}
 
-std::vector<CaptionPiece> captionPieces(const SheetElement& label, const QString& caption) {
-    std::vector<CaptionPiece> pieces;
-    const QFontMetricsF metrics(qtFont(label.font.value_or(defaultDialogFont())));
-    static const QRegularExpression piece(QStringLiteral("\\S+(?: \\S+)*"));
-    int lineNumber = 0;
-    for (const PlacedLine& line : placedLabelLines(label, caption)) {
-        for (auto it = piece.globalMatch(line.text); it.hasNext();) {
-            const auto m = it.next();
-            const double left = line.rect.left() + metrics.horizontalAdvance(line.text.left(m.capturedStart()));
-            pieces.push_back({m.captured(),
-                              QRectF(left, line.rect.top(), metrics.horizontalAdvance(m.captured()), line.rect.height()),
-                              lineNumber});
-        }
-        ++lineNumber;
-    }
-    return pieces;
+const FigureMeaning* meaningOf(const ElementView& view, const SheetElement& element) {
+    const auto it = meanings().constFind(view.windowName() + '/' + element.name);
+    return it == meanings().constEnd() ? nullptr : &*it;
 }
 
 bool isSingleLetter(const QString& word) { return word.size() == 1 && word.at(0).isLetter(); }
@@ -59,231 +39,55 @@ QString readable(const QString& caption) {
     return text;
 }
 
-// The name part of "A  1 =": without the equals sign, a letter and its number
-// written as one ("A1").
-QString nameCaption(const QString& caption) {
-    QString text = readable(caption);
-    while (text.endsWith('=') || text.endsWith(' ')) text.chop(1);
-    static const QRegularExpression letterAndNumber(QStringLiteral("^([A-Za-z]) (\\d+)$"));
-    return text.replace(letterAndNumber, QStringLiteral("\\1\\2"));
-}
-
-// A column header in capitals reads as a word, not as letters to spell.
-QString headerWord(const QString& text) {
-    const bool capitals = text.contains(QRegularExpression(QStringLiteral("[A-Z]"))) && text == text.toUpper();
-    return capitals ? text.toLower() : text;
-}
-
-QString capitalised(QString text) {
-    if (!text.isEmpty()) text[0] = text.at(0).toUpper();
-    return text;
-}
-
-QString exponentSign(const QString& digit) {
-    if (digit == "2") return QStringLiteral("\u00B2");
-    if (digit == "3") return QStringLiteral("\u00B3");
-    return QString();
-}
-
-double area(const QRect& r) { return double(r.width()) * r.height(); }
-
-// Side by side on one row: the two overlap by a quarter of the shorter one's height.
-bool onOneRow(const QRectF& a, const QRectF& b) {
-    const double overlap = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
-    return overlap > 0 && overlap >= std::min(a.height(), b.height()) / 4;
-}
-
-// The unit of a figure: the record holds centimetres, except for the sail
-// area and the lengths in metres; a copy has the unit of what it copies.
-QString unitOf(const ElementView& view, const SheetElement& field, int depth = 0) {
-    if (const Quantity q = field.content.quantity) {
-        if (q == &KiteDimensions::SailArea) return QStringLiteral("m\u00B2");
-        const Quantity metres[] = {&KiteDimensions::TotalSewingLength, &KiteDimensions::ClassicBridleTotal,
-                                   &KiteDimensions::CascadePrimariesTotal, &KiteDimensions::CascadeSecondariesTotal};
-        return std::find(std::begin(metres), std::end(metres), q) != std::end(metres) ? QStringLiteral("m")
-                                                                                      : QStringLiteral("cm");
-    }
-    if (field.content.sourceField && depth < 4)
-        if (const ElementView* source =
-                view.windows() ? view.windows()->find(QString::fromUtf8(field.content.sourceWindow)) : nullptr)
-            for (const SheetElement& e : source->elements())
-                if (e.name == QString::fromUtf8(field.content.sourceField)) return unitOf(*source, e, depth + 1);
-    return QString();
-}
-
-QString joined(const QString& what, const QString& unit) {
-    if (what.isEmpty()) return unit;
-    return unit.isEmpty() ? what : what + ", " + unit;
-}
-
-// The part of a label its lines of text take, in pixels.
-QRectF textBand(const SheetElement& label, const QString& caption) {
-    const QRectF area(labelTextArea(label));
-    const QFontMetricsF metrics(qtFont(label.font.value_or(defaultDialogFont())));
-    const auto lines = std::max<qsizetype>(1, layoutLabelLines(caption, area.width(), metrics).size());
-    return QRectF(area.left(), area.top(), area.width(), std::min(area.height(), lines * metrics.height()));
-}
-
-// The surroundings of one element on its window, in pixels.
-class Surroundings {
-public:
-    Surroundings(const ElementView& view, const SheetElement& element)
-        : view_(view), element_(element), box_(pixelRect(element.box)) {}
-
-    QString description() const {
-        if (const auto around = captionAround()) return *around;
-        if (!element_.isValueField()) return QString();  // a button outside a group
-        const QString row = rowCaption();
-        const Column column = columnCaption();
-        QString what = row;
-        if (!column.title.isEmpty()) what = row.isEmpty() ? column.title : column.title + ' ' + row;
-        else if (!column.header.isEmpty()) what = row.isEmpty() ? capitalised(column.header) : row + ' ' + column.header;
-        return joined(what, unitOf(view_, element_));
-    }
-
-private:
-    struct Column {
-        QString header;  // the column's header word ("length")
-        QString title;   // or the title of a list ("Sail")
-    };
-
-    QString captionOf(const SheetElement& e) const { return view_.fieldText(e.name); }
-
-    // Labels that can name something: fixed captions with something to read,
-    // not value fields, not buttons.
-    bool isCaption(const SheetElement& e) const {
-        return &e != &element_ && e.kind == Kind::Label && !e.isValueField() && !view_.isClickable(e.name) &&
-               !nameCaption(captionOf(e)).isEmpty();
-    }
-
-    // A framed caption the element stands in: either a figure over the gap
-    // between a caption's words (" Area         m" reads "Area, m"), or a
-    // button inside a group box, which names its group.
-    std::optional<QString> captionAround() const {
-        const QPoint centre = element_.box.center();
-        const SheetElement* around = nullptr;
-        for (const SheetElement& e : view_.elements()) {
-            if (!isCaption(e) || !e.box.contains(centre) || area(e.box) <= area(element_.box)) continue;
-            if (!around || area(e.box) < area(around->box)) around = &e;
-        }
-        if (!around) return std::nullopt;
-        const auto pieces = captionPieces(*around, captionOf(*around));
-        const double x = QRectF(box_).center().x();
-        for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
-            const CaptionPiece& before = pieces[i];
-            const CaptionPiece& after = pieces[i + 1];
-            if (before.line != after.line || !onOneRow(before.rect, box_)) continue;
-            if (before.rect.center().x() < x && x < after.rect.center().x()) return gapDescription(*around, pieces, i);
-        }
-        if (view_.isClickable(element_.name)) return readable(captionOf(*around));
-        return std::nullopt;
-    }
-
-    // The words before the gap name the figure, the words after it are its
-    // unit; a lone digit standing after the unit is its exponent.
-    QString gapDescription(const SheetElement& around, const std::vector<CaptionPiece>& pieces, std::size_t gap) const {
-        QStringList name, unit;
-        for (std::size_t i = 0; i < pieces.size(); ++i)
-            if (pieces[i].line == pieces[gap].line) (i <= gap ? name : unit) << pieces[i].text;
-        QString unitText = unit.join(' ');
-        const double unitStart = pieces[gap + 1].rect.left();
-        for (const SheetElement& e : view_.elements()) {
-            if (!isCaption(e) || !around.box.contains(e.box.center())) continue;
-            const QString sign = exponentSign(captionOf(e).trimmed());
-            if (!sign.isEmpty() && pixelRect(e.box).center().x() > unitStart) unitText += sign;
-        }
-        return joined(nameCaption(name.join(' ')), unitText);
-    }
-
-    // What names the row: the caption beside the figure (at its left, or
-    // touching it at its right, as a letter box does); failing that, the
-    // "name =" captions elsewhere on its row ("A  1 =" and "A  2 =" beside a
-    // pair's midpoint).
-    QString rowCaption() const {
-        const QRectF box = textBand(element_, captionOf(element_));
-        const double reach = 3 * box.height();
-        const SheetElement* nearest = nullptr;
-        double nearestDistance = 0;
-        std::vector<std::pair<double, QString>> names;  // top, name
-        for (const SheetElement& e : view_.elements()) {
-            if (!isCaption(e)) continue;
-            const QRectF r = textBand(e, captionOf(e));
-            if (!onOneRow(r, box)) continue;
-            if (captionOf(e).trimmed().endsWith('=')) names.emplace_back(r.top(), nameCaption(captionOf(e)));
-            if (r.top() > box.center().y() || r.bottom() < box.center().y()) continue;
-            const bool left = r.center().x() < box.left() && box.left() - r.right() <= reach;
-            const bool touchingRight = r.center().x() > box.right() && r.left() - box.right() <= 2;
-            if (!left && !touchingRight) continue;
-            const double distance = std::max(0.0, std::max(box.left() - r.right(), r.left() - box.right())) +
-                                    std::abs(r.center().y() - box.center().y()) + (left ? 0 : reach);
-            if (!nearest || distance < nearestDistance) nearest = &e, nearestDistance = distance;
-        }
-        if (nearest) return nameCaption(captionOf(*nearest));
-        std::sort(names.begin(), names.end());
-        QStringList inOrder;
-        for (const auto& n : names) inOrder << n.second;
-        return inOrder.join(" and ");
-    }
-
-    // A figure in a column of figures (the same left or right edge) takes
-    // the caption right above the column, if that caption is one line that
-    // spans the column: of several pieces, it is a row of column headers and
-    // the piece over the column names it ("LENGTH"); of one piece, it is the
-    // title of the list ("S a i l").
-    Column columnCaption() const {
-        QRect column = box_;
-        int members = 0;
-        for (const SheetElement& e : view_.elements()) {
-            if (e.kind != Kind::Label || !e.isValueField()) continue;
-            const QRect r = pixelRect(e.box);
-            const bool aligned = r.left() == box_.left() || r.right() == box_.right();
-            if (aligned && r.left() <= box_.right() && box_.left() <= r.right()) column |= r, ++members;
-        }
-        if (members < 2) return {};
-        QRect top = box_;
-        for (const SheetElement& e : view_.elements()) {
-            const QRect r = pixelRect(e.box);
-            if (e.kind == Kind::Label && e.isValueField() && column.contains(r) && r.top() < top.top()) top = r;
-        }
-        const double x = QRectF(top).center().x();
-        const SheetElement* above = nullptr;
-        for (const SheetElement& e : view_.elements()) {
-            if (!isCaption(e)) continue;
-            const QRectF r(pixelRect(e.box));
-            if (r.center().y() >= top.top() || x < r.left() || x > r.right()) continue;
-            if (!above || r.bottom() > pixelRect(above->box).bottom()) above = &e;
-        }
-        if (!above) return {};
-        const QRect header = pixelRect(above->box);
-        const auto pieces = captionPieces(*above, captionOf(*above));
-        const bool oneLine = !pieces.empty() && pieces.back().line == 0;
-        if (!oneLine || header.left() > column.left() || header.right() < column.right()) return {};
-        if (pieces.size() == 1) return {QString(), readable(pieces.front().text)};
-        const double columnX = QRectF(column).center().x();
-        const auto closest = std::min_element(pieces.begin(), pieces.end(), [columnX](const auto& a, const auto& b) {
-            return std::abs(a.rect.center().x() - columnX) < std::abs(b.rect.center().x() - columnX);
-        });
-        return {headerWord(closest->text), QString()};
-    }
-
-    const ElementView& view_;
-    const SheetElement& element_;
-    const QRect box_;
-};
-
 }  // namespace
+
+QString unitWords(FigureUnit unit) {
+    switch (unit) {
+    case FigureUnit::Centimetres: return QStringLiteral("centimetres");
+    case FigureUnit::Metres: return QStringLiteral("metres");
+    case FigureUnit::SquareMetres: return QStringLiteral("square metres");
+    case FigureUnit::None: break;
+    }
+    return QString();
+}
+
+QString unitSymbol(FigureUnit unit) {
+    switch (unit) {
+    case FigureUnit::Centimetres: return QStringLiteral("cm");
+    case FigureUnit::Metres: return QStringLiteral("m");
+    case FigureUnit::SquareMetres: return QStringLiteral("m\u00B2");
+    case FigureUnit::None: break;
+    }
+    return QString();
+}
 
 QString describeElement(const ElementView& view, const SheetElement& element) {
     if (element.kind != Kind::Label || (!element.isValueField() && !view.isClickable(element.name))) return QString();
-    return Surroundings(view, element).description();
+    const FigureMeaning* meaning = meaningOf(view, element);
+    if (!meaning) return QString();
+    const QString what = QString::fromUtf8(meaning->meaning);
+    return meaning->unit == FigureUnit::None ? what : what + ", " + unitSymbol(meaning->unit);
+}
+
+QString spokenFigure(const ElementView& view, const SheetElement& element) {
+    if (element.kind != Kind::Label || !element.isValueField()) return QString();
+    const QString value = view.fieldText(element.name).trimmed();
+    const FigureMeaning* meaning = meaningOf(view, element);
+    if (!meaning) return value;
+    QStringList words{QString::fromUtf8(meaning->meaning), value};
+    if (meaning->unit != FigureUnit::None) words << unitWords(meaning->unit);
+    return words.join(' ');
 }
 
 // ---- the accessible interfaces ---------------------------------------------
 
 namespace {
 
-// One label of a window, seen by assistive technology.
-class LabelAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+// One label of a window, seen by assistive technology. A figure also offers
+// its spoken form as its text, which Orca reads when it reviews the window.
+class LabelAccessible : public QAccessibleInterface,
+                        public QAccessibleActionInterface,
+                        public QAccessibleTextInterface {
 public:
     LabelAccessible(ElementView* view, int element) : view_(view), index_(element) {}
 
@@ -303,10 +107,7 @@ public:
             const QString caption = view_->fieldText(element().name);
             return element().isValueField() ? caption.trimmed() : readable(caption);
         }
-        case QAccessible::Description:
-            // Made of fixed captions and places only: worked out once.
-            if (!description_) description_ = describeElement(*view_, element());
-            return *description_;
+        case QAccessible::Description: return describeElement(*view_, element());
         default: return QString();
         }
     }
@@ -326,14 +127,18 @@ public:
         QAccessible::State s;
         if (!view_ || !view_->isVisible()) s.invisible = true;
         if (!isButton()) s.readOnly = true;
+        if (isButton()) s.focusable = true;
+        if (isButton() && view_->focusedLabel() == element().name) s.focused = true;
         return s;
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::ActionInterface && isButton()) return static_cast<QAccessibleActionInterface*>(this);
+        if (type == QAccessible::TextInterface && isFigure()) return static_cast<QAccessibleTextInterface*>(this);
         return nullptr;
     }
 
+    // ---- press
     QStringList actionNames() const override { return isButton() ? QStringList{pressAction()} : QStringList(); }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
     void doAction(const QString& action) override {
@@ -345,15 +150,41 @@ public:
                                   Qt::QueuedConnection);
     }
 
+    // ---- text: the figure as spoken, one line, no caret or selection
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override {
+        const QString all = spoken();
+        if (endOffset < 0 || endOffset > all.size()) endOffset = int(all.size());
+        startOffset = std::clamp(startOffset, 0, int(endOffset));
+        return all.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(spoken().size()); }
+    // The spoken words are not painted one by one: each stands for the whole figure.
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint& point) const override { return rect().contains(point) ? 0 : -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return QString();
+    }
+
     int elementIndex() const { return index_; }
 
 private:
     const SheetElement& element() const { return view_->elements()[std::size_t(index_)]; }
     bool isButton() const { return view_ && view_->isClickable(element().name); }
+    bool isFigure() const { return view_ && element().isValueField(); }
+    QString spoken() const { return view_ ? spokenFigure(*view_, element()) : QString(); }
 
     QPointer<ElementView> view_;
     int index_;
-    mutable std::optional<QString> description_;
 };
 
 // A painted window: its labels in reading order, with its own child widgets
@@ -366,6 +197,22 @@ public:
     ~ElementViewAccessible() override {
         for (QAccessible::Id id : labelIds_)
             if (id) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    // While one of its labels has the keyboard focus, the label is focused,
+    // not the view.
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (!view()->focusedLabel().isEmpty()) s.focused = false;
+        return s;
+    }
+
+    QAccessibleInterface* focusChild() const override {
+        const QString focused = view()->focusedLabel();
+        const auto& elements = view()->elements();
+        for (std::size_t i = 0; i < elements.size(); ++i)
+            if (!focused.isEmpty() && elements[i].name == focused) return labelInterface(int(i));
+        return QAccessibleWidget::focusChild();
     }
 
     int childCount() const override { return int(readingOrder().size()); }
@@ -476,6 +323,50 @@ void announceCaption(ElementView& view, const QString& name) {
     }
 }
 
+// A message spoken once: a notification that shows each time it is told.
+class AnnouncementAccessible : public QAccessibleInterface {
+public:
+    explicit AnnouncementAccessible(QWidget* window) : window_(window) {}
+    void setMessage(const QString& message) { message_ = message; }
+
+    bool isValid() const override { return !window_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return window_ ? window_->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(window_.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? message_ : QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return QRect(); }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QPointer<QWidget> window_;
+    QString message_;
+};
+
+// The label that took the keyboard focus becomes the focus of assistive
+// technology. Told after the event loop's turn: Qt tells of the view itself
+// taking the focus after the view's focus-in handler has run, and the label
+// must come last.
+void announceFocus(ElementView& view, const QString& name) {
+    if (!QAccessible::isActive()) return;
+    QTimer::singleShot(0, &view, [view = QPointer<ElementView>(&view), name] {
+        if (!view || view->focusedLabel() != name) return;
+        auto* window = dynamic_cast<ElementViewAccessible*>(QAccessible::queryAccessibleInterface(view.data()));
+        if (!window) return;
+        const auto& elements = view->elements();
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            if (elements[i].name != name) continue;
+            QAccessibleEvent event(window->labelInterface(int(i)), QAccessible::Focus);
+            QAccessible::updateAccessibility(&event);
+        }
+    });
+}
+
 QAccessibleInterface* elementViewFactory(const QString&, QObject* object) {
     auto* view = qobject_cast<ElementView*>(object);
     if (!view) return nullptr;
@@ -483,11 +374,37 @@ QAccessibleInterface* elementViewFactory(const QString&, QObject* object) {
     // (at the latest when it is shown); from then on its changes are told.
     QObject::connect(view, &ElementView::fieldTextChanged, view,
                      [view](const QString& name) { announceCaption(*view, name); });
+    QObject::connect(view, &ElementView::labelFocusChanged, view,
+                     [view](const QString& name) { announceFocus(*view, name); });
     return new ElementViewAccessible(view);
 }
 
 }  // namespace
 
-void installAccessibility() { QAccessible::installFactory(elementViewFactory); }
+void announce(QWidget& window, const QString& message) {
+    if (!QAccessible::isActive()) return;
+    static QHash<QWidget*, QAccessible::Id> announcers;
+    QAccessible::Id& id = announcers[&window];
+    if (!id || !QAccessible::accessibleInterface(id)) {
+        id = QAccessible::registerAccessibleInterface(new AnnouncementAccessible(&window));
+        QObject::connect(&window, &QObject::destroyed, [key = &window] {
+            QAccessible::deleteAccessibleInterface(announcers.take(key));
+        });
+    }
+    auto* announcer = static_cast<AnnouncementAccessible*>(QAccessible::accessibleInterface(id));
+    announcer->setMessage(message);
+    QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+void installAccessibility(const std::vector<FigureMeaning>& table) {
+    meanings().clear();
+    for (const FigureMeaning& m : table) {
+        const QString key = QString::fromUtf8(m.window) + '/' + QString::fromUtf8(m.field);
+        if (meanings().contains(key)) qFatal("the table of meanings gives %s twice", qPrintable(key));
+        meanings().insert(key, m);
+    }
+    QAccessible::installFactory(elementViewFactory);
+}
 
 }  // namespace tarvel

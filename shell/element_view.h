@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -50,6 +51,20 @@ public:
     // Clicks and double-clicks on the bare background, outside all labels.
     void setBackgroundClickHandler(std::function<void()> handler);
 
+    // The keyboard reaches the labels that take clicks: Tab and Shift+Tab
+    // move through them in the order they are shown (top to bottom, then
+    // left to right), Space or Enter clicks the focused one. A dotted focus
+    // ring marks it on screen; paintContent, and so every print, leaves it out.
+    QStringList clickableLabelsInOrder() const;
+    // The label that has the keyboard focus while the view has it; empty if none.
+    QString focusedLabel() const;
+    // Puts the keyboard focus on a clickable label; the ring shows when the
+    // focus came from the keyboard.
+    void focusLabel(const QString& labelName, Qt::FocusReason reason);
+    bool focusRingShown() const { return ringShown_ && !focusedLabel().isEmpty(); }
+    // Whether the click running now came from the keyboard.
+    bool lastClickFromKeyboard() const { return clickFromKeyboard_; }
+
     // Paints everything the client area shows, in 96-dpi pixels from its top left.
     void paintContent(QPainter& painter) const;
     // The client area as an image at 96 dpi.
@@ -65,11 +80,17 @@ signals:
     // eight of the nine during a pass, change theirs silently: what they
     // show is painted and read afresh when they are shown.
     void fieldTextChanged(const QString& name);
+    // The keyboard focus moved to another label of this view, or into it.
+    void labelFocusChanged(const QString& name);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     QSize sizeHint() const override;
 
 private:
@@ -103,6 +124,10 @@ private:
     QHash<QString, std::function<void()>> clickHandlers_;
     std::function<void()> backgroundClick_;
     std::vector<CodeArc> arcs_;
+    QString focused_;  // the clickable label with the focus, while the view has it
+    bool ringShown_ = false;
+    bool focusChosen_ = false;  // focused_ was chosen before the view took the focus
+    bool clickFromKeyboard_ = false;
 };
 
 }  // namespace tarvel

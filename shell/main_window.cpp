@@ -1,11 +1,14 @@
 #include "main_window.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTimer>
 #include <QWindow>
 
+#include "accessibility.h"
 #include "element_painter.h"
 #include "height_field.h"
 #include "main_window_table.h"
@@ -52,9 +55,19 @@ MainWindow::MainWindow(WindowDirectory& windows) : windows_(windows) {
     }
     field_->viewport()->setCursor(Qt::IBeamCursor);
     entry_ = std::make_unique<HeightEntry>([this] { return field_->text(); },
-                                           [this](const std::string& t) { field_->replaceText(t); },
+                                           [this](const std::string& t) {
+                                               noteCorrection(field_->text(), t);
+                                               field_->replaceText(t);
+                                           },
                                            [this](double height) { runPass(height); });
     field_->setChangeNotification([this] { entry_->textChanged(); });
+
+    // A screen reader hears the outcome of a change once typing pauses, not
+    // after every key of a burst.
+    announceTimer_ = new QTimer(this);
+    announceTimer_->setSingleShot(true);
+    announceTimer_->setInterval(400);
+    connect(announceTimer_, &QTimer::timeout, this, &MainWindow::announceChange);
 
     view_->setBackgroundClickHandler([this] { field_->setFocus(); });
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::focusWindowChanged);
@@ -71,6 +84,28 @@ QPlainTextEdit* MainWindow::heightField() { return field_; }
 void MainWindow::runPass(double height) {
     const KiteDimensions record = computeKiteDimensions(height);
     refreshAllWindows(windows_, record, QLocale::system().decimalPoint());
+    announceTimer_->start();
+}
+
+void MainWindow::noteCorrection(const std::string& typed, const std::string& corrected) {
+    if (isDigitText(typed) && heightValue(typed) > MaximumHeight)
+        pendingCorrection_ = tr("%1, the maximum").arg(QString::fromStdString(corrected));
+    else if (isDigitText(typed))
+        pendingCorrection_ = tr("0 is no height, the field is empty");
+    else if (corrected.empty())
+        pendingCorrection_ = tr("Digits only, the field is empty");
+    else
+        pendingCorrection_ = tr("Digits only, the field reads %1").arg(QString::fromStdString(corrected));
+}
+
+void MainWindow::announceChange() {
+    QStringList parts;
+    if (!pendingCorrection_.isEmpty()) parts << pendingCorrection_;
+    pendingCorrection_.clear();
+    for (const SheetElement& e : view_->elements())
+        if (e.isValueField()) parts << spokenFigure(*view_, e);
+    announcement_ = parts.join(". ");
+    announce(*this, announcement_);
 }
 
 QAction* MainWindow::addFileCommand(const QString& text, std::function<void()> run) {
@@ -83,9 +118,48 @@ QAction* MainWindow::addFileCommand(const QString& text, std::function<void()> r
     return action;
 }
 
-void MainWindow::addSheet(Sheet* sheet) { sheets_.push_back(sheet); }
+void MainWindow::addSheet(Sheet* sheet) {
+    sheets_.push_back(sheet);
+    // Escape on a sheet: this window becomes active again, which hides the sheets.
+    connect(sheet, &Sheet::backToMainWindow, this, [this] {
+        raise();
+        activateWindow();
+    });
+}
 
-void MainWindow::openSheet(Sheet* sheet) { sheet->showBesideMain(frameGeometry().topLeft()); }
+void MainWindow::openSheet(Sheet* sheet) {
+    sheet->showBesideMain(*this, view_->lastClickFromKeyboard());
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (windowHandle() && keyWindow_ != windowHandle()) {
+        keyWindow_ = windowHandle();
+        keyWindow_->installEventFilter(this);
+    }
+}
+
+// While a screen reader listens, Qt holds every key back until the reader
+// has said it does not want it, and then hands it to the window it was typed
+// in. A shortcut acts at once, though: Alt+F opens its menu before the held
+// Alt arrives, and Qt gives a key that arrives while a menu is open to the
+// menu, which closes on Alt (the menu flickered open and shut) and takes
+// letters typed before it opened as its own. So a held-back key typed in
+// this window goes to its focused widget, and a held-back Alt, which only
+// opened the menu, goes nowhere.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (watched == keyWindow_ && key && !event->spontaneous()) {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (popup && popup->window() != this) {
+            const int pressed = static_cast<QKeyEvent*>(event)->key();
+            if (pressed == Qt::Key_Alt || pressed == Qt::Key_Meta) return true;
+            if (QWidget* focused = focusWidget()) QCoreApplication::sendEvent(focused, event);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 void MainWindow::hideForms() {
     for (Sheet* sheet : sheets_) sheet->hide();

@@ -15,6 +15,7 @@
 class QAction;
 class QMenu;
 class QPlainTextEdit;
+class QTimer;
 class QWindow;
 
 namespace tarvel {
@@ -44,8 +45,20 @@ public:
     static QString aboutText();
     void showAbout();
 
+    // What the height field last told a screen reader after a change: the
+    // correction the rules made, if any, and the new area ("800, the
+    // maximum. Area 77.3 square metres"). Told once a burst of typing has
+    // settled.
+    QString lastAnnouncement() const { return announcement_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void runPass(double height);
+    void noteCorrection(const std::string& typed, const std::string& corrected);
+    void announceChange();
     void focusWindowChanged(QWindow* now);
 
     WindowDirectory& windows_;
@@ -56,6 +69,10 @@ private:
     QAction* exitAction_ = nullptr;
     std::vector<Sheet*> sheets_;  // in the order they are hidden
     QPointer<QWindow> previousFocusWindow_;
+    QTimer* announceTimer_ = nullptr;
+    QString pendingCorrection_;
+    QString announcement_;
+    QPointer<QWindow> keyWindow_;  // the window whose held-back keys are sorted out
     bool firstActivation_ = true;
 };
 

@@ -4,13 +4,17 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPagedPaintDevice>
+#include <QScreen>
 #include <QTimer>
 
+#include "atomic_file.h"
 #include "element_painter.h"
+#include "print_job.h"
+#include "sheet_placement.h"
 #include "window_directory.h"
 
 #include <xcb/xcb.h>
@@ -54,15 +58,32 @@ Sheet::Sheet(const WindowTable& table, WindowDirectory* windows) : ElementView(t
         setClickHandler(QString::fromUtf8(table.printLabel), [this] { printPage(); });
 }
 
-void Sheet::showBesideMain(QPoint mainOuterTopLeft) {
-    placedAt_ = mainOuterTopLeft + QPoint(qRound(5250 / TwipsPerPixel), 0);
+void Sheet::showBesideMain(const QWidget& mainWindow, bool fromKeyboard) {
+    const QRect mainFrame = mainWindow.frameGeometry();
+    // Until the manager has framed the sheet once, its frame is taken to be
+    // as thick as the main window's.
+    const QSize sheetFrame = frameGeometry().size() != size()
+                                 ? frameGeometry().size()
+                                 : size() + mainFrame.size() - mainWindow.geometry().size();
+    placedAt_ = sheetPosition(mainFrame, sheetFrame, mainWindow.screen()->availableGeometry());
     placed_ = true;
     move(placedAt_);
     forbidMovingByUser(*this, table().sizable);
     show();
     raise();
     activateWindow();
+    const QStringList labels = clickableLabelsInOrder();
+    if (!labels.isEmpty()) focusLabel(labels.front(), fromKeyboard ? Qt::ShortcutFocusReason : Qt::OtherFocusReason);
     openingStep();
+}
+
+void Sheet::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        emit backToMainWindow();
+        return;
+    }
+    ElementView::keyPressEvent(event);
 }
 
 void Sheet::openingStep() {
@@ -86,10 +107,11 @@ void Sheet::hideEvent(QHideEvent* event) {
     if (!event->spontaneous()) clearArcs();
 }
 
-bool Sheet::printTo(QPrinter& printer) const {
+bool Sheet::printTo(QPagedPaintDevice& page) const {
     QPainter painter;
-    if (!painter.begin(&printer)) return false;
-    const double scale = printer.resolution() / 96.0;
+    if (!painter.begin(&page)) return false;
+    // At its size on the screen: 96 pixels to the inch.
+    const double scale = page.logicalDpiX() / 96.0;
     painter.scale(scale, scale);
     painter.setClipRect(QRect(QPoint(0, 0), sizeHint()));
     paintContent(painter);
@@ -97,28 +119,78 @@ bool Sheet::printTo(QPrinter& printer) const {
 }
 
 void Sheet::printPage() {
-    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+    auto* job = new PrintJob(this, [this](QPagedPaintDevice& page) { return printTo(page); });
+    connect(job, &PrintJob::finished, this, &Sheet::reportPrintOutcome);
+}
+
+// A page that was not printed is never silent: the message says why, in the
+// print server's own words where it gave some, and offers the page as a PDF
+// file. It blocks this sheet only, and no window while the job is handed over.
+void Sheet::reportPrintOutcome(const PrintOutcome& outcome) {
     QString problem;
-    if (defaultPrinter.isNull()) {
+    switch (outcome.kind) {
+    case PrintOutcome::Printed:
+        return;
+    case PrintOutcome::NoPrinter:
         problem = tr("No printer is set up on this computer, so the page was not printed.");
-    } else {
-        QPrinter printer(defaultPrinter, QPrinter::HighResolution);
-        printer.setDocName(windowTitle());
-        if (printTo(printer)) return;
-        problem = tr("The page could not be printed on %1.").arg(defaultPrinter.printerName());
+        break;
+    case PrintOutcome::Refused:
+        problem = tr("The printer %1 refused the page, so it was not printed. The print server says: %2")
+                      .arg(outcome.printer, outcome.reason);
+        break;
+    case PrintOutcome::NoAnswer:
+        problem = tr("The print server did not answer within %1 seconds, so the page was not printed. Should it "
+                     "answer later, the job is cancelled there and the page does not print.")
+                      .arg(PrintJob::DefaultTimeLimitMs / 1000);
+        break;
+    case PrintOutcome::ServerStopped:
+        problem = tr("The print server stopped while the page was being handed to it, so the page was not printed.");
+        break;
+    case PrintOutcome::NotDrawn:
+        problem = tr("The page could not be drawn, so it was not printed.");
+        break;
     }
-    const auto answer = QMessageBox::warning(this, windowTitle(), problem + "\n\n" + tr("Save the page as a PDF file instead?"),
-                                             QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Save);
-    if (answer != QMessageBox::Save) return;
-    const QString file = QFileDialog::getSaveFileName(this, tr("Save Page as PDF"),
+    // A sheet hidden in the meantime does not hold the message.
+    QWidget* owner = isVisible() ? this : nullptr;
+    if (outcome.page.isEmpty()) {
+        auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), problem, QMessageBox::Ok, owner);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(),
+                                problem + "\n\n" + tr("Save the page as a PDF file instead?"),
+                                QMessageBox::Save | QMessageBox::Cancel, owner);
+    box->setDefaultButton(QMessageBox::Save);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    const QByteArray page = outcome.page;
+    connect(box, &QDialog::finished, this, [this, box, page] {
+        if (box->clickedButton() == box->button(QMessageBox::Save)) savePageAsPdf(page);
+    });
+    box->open();
+}
+
+// The page as it was when printing began; a file of the chosen name is
+// replaced only by the whole page, or stays as it was.
+void Sheet::savePageAsPdf(const QByteArray& page) {
+    QWidget* owner = isVisible() ? this : nullptr;
+    const QString file = QFileDialog::getSaveFileName(owner, tr("Save Page as PDF"),
                                                       QDir::home().filePath(windowTitle() + ".pdf"),
                                                       tr("PDF files (*.pdf)"));
     if (file.isEmpty()) return;
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(file);
-    pdf.setDocName(windowTitle());
-    if (!printTo(pdf)) QMessageBox::warning(this, windowTitle(), tr("The file %1 could not be written.").arg(file));
+    const std::optional<QString> failure = writeFileAtomically(file, [&page](QIODevice& out) {
+        // A whole PDF ends with its trailer.
+        if (!page.trimmed().endsWith("%%EOF")) return false;
+        // A write may take only part; the next one then names the reason.
+        for (qint64 written = 0, n = 0; written < page.size(); written += n)
+            if ((n = out.write(page.constData() + written, page.size() - written)) <= 0) return false;
+        return true;
+    });
+    if (failure)
+        QMessageBox::warning(owner, windowTitle(),
+                             tr("The page was not saved as %1: %2.\n\nA file of that name that was there before "
+                                "is unchanged.")
+                                 .arg(QDir::toNativeSeparators(file), *failure));
 }
 
 }  // namespace tarvel

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs a command as assistive technology sees the program: on its own X
-# display with a window manager (with_desktop.sh), on its own session bus,
+# display with a window manager (desktop_session.sh), on its own session bus,
 # with the AT-SPI accessibility bus started and Qt's bridge to it switched on.
 # Exits 77 (skipped) when the accessibility packages are not installed.
 set -euo pipefail
@@ -12,7 +12,7 @@ if [ -z "${TARVEL_ATSPI_SESSION:-}" ]; then
     done
     /usr/bin/python3 -c "import pyatspi" 2>/dev/null || { echo "skipped: python3-pyatspi is not installed" >&2; exit 77; }
     export TARVEL_ATSPI_SESSION=1
-    exec "$here/with_desktop.sh" dbus-run-session -- "$0" "$@"
+    exec "$here/desktop_session.sh" dbus-run-session -- "$0" "$@"
 fi
 
 # Start the accessibility bus now, so the program finds it when it starts.

@@ -7,7 +7,7 @@
 
 using namespace tarvel;
 
-class DesktopWindowsTest : public QObject {
+class TestDesktopWindows : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -24,7 +24,7 @@ private:
     MainWindow& main() { return program->mainWindow(); }
 };
 
-void DesktopWindowsTest::init() {
+void TestDesktopWindows::init() {
     program = std::make_unique<Program>();
     main().show();
     main().activateWindow();
@@ -33,15 +33,15 @@ void DesktopWindowsTest::init() {
     QTRY_VERIFY(main().frameGeometry().height() > main().geometry().height());
 }
 
-void DesktopWindowsTest::cleanup() { program.reset(); }
+void TestDesktopWindows::cleanup() { program.reset(); }
 
-void DesktopWindowsTest::mainStandsAtTopLeft() {
+void TestDesktopWindows::mainStandsAtTopLeft() {
     QTRY_COMPARE(main().frameGeometry().topLeft(), QPoint(0, 0));
     QCOMPARE(main().centralWidget()->size(), QSize(344, 583));
     QVERIFY(main().heightField()->hasFocus());
 }
 
-void DesktopWindowsTest::sheetOpensFlushBesideMain() {
+void TestDesktopWindows::sheetOpensFlushBesideMain() {
     program->openSheet("frmSail");
     Sheet& sail = program->sheet("frmSail");
     QVERIFY(QTest::qWaitForWindowExposed(&sail));
@@ -50,7 +50,7 @@ void DesktopWindowsTest::sheetOpensFlushBesideMain() {
     QCOMPARE(sail.size(), QSize(629, 602));
 }
 
-void DesktopWindowsTest::sheetFollowsMovedMain() {
+void TestDesktopWindows::sheetFollowsMovedMain() {
     main().move(200, 120);
     QTRY_COMPARE(main().frameGeometry().topLeft(), QPoint(200, 120));
     program->openSheet("frmClassic");
@@ -59,7 +59,7 @@ void DesktopWindowsTest::sheetFollowsMovedMain() {
     QTRY_COMPARE(classic.frameGeometry().topLeft(), QPoint(550, 120));
 }
 
-void DesktopWindowsTest::activatingMainHidesEverySheet() {
+void TestDesktopWindows::activatingMainHidesEverySheet() {
     program->openSheet("frmCascade");
     QTRY_VERIFY(program->sheet("frmCascade").isActiveWindow());
     program->openSheet("frmNailBoard");
@@ -71,19 +71,19 @@ void DesktopWindowsTest::activatingMainHidesEverySheet() {
     QTRY_VERIFY(main().heightField()->hasFocus());
 }
 
-void DesktopWindowsTest::userCannotMoveASheet() {
+void TestDesktopWindows::userCannotMoveASheet() {
     program->openSheet("frmFabric");
     Sheet& fabric = program->sheet("frmFabric");
     QVERIFY(QTest::qWaitForWindowExposed(&fabric));
     const QPoint placed = main().frameGeometry().topLeft() + QPoint(350, 0);
     QTRY_COMPARE(fabric.frameGeometry().topLeft(), placed);
     // As a drag through the window manager would, from outside the program.
-    QProcess::execute("xdotool", {"windowmove", QString::number(fabric.winId()), "500", "400"});
+    QCOMPARE(QProcess::execute("xdotool", {"windowmove", QString::number(fabric.winId()), "500", "400"}), 0);
     QTest::qWait(300);
     QTRY_COMPARE(fabric.frameGeometry().topLeft(), placed);
 }
 
-void DesktopWindowsTest::sizableSheetsOnly() {
+void TestDesktopWindows::sizableSheetsOnly() {
     for (const QString name : {"frmFabric", "frmClassicBridling", "frmSail", "frmNailBoard"}) {
         Sheet& sheet = program->sheet(name);
         const bool sizable = name == "frmFabric" || name == "frmClassicBridling";
@@ -102,5 +102,5 @@ void DesktopWindowsTest::sizableSheetsOnly() {
     }
 }
 
-QTEST_MAIN(DesktopWindowsTest)
+QTEST_MAIN(TestDesktopWindows)
 #include "desktop_windows.moc"

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# End to end: the real calculator as a user meets it, on its own X server
-# (Xvfb) with the metacity window manager, which honours the title-bar and
-# task-bar hints, and with a real print queue (CUPS with a CUPS-PDF printer).
-# The program is driven only from outside, as a user would: keys and mouse
-# through xdotool, window state through xprop and xwininfo, pixels through
-# screenshots (import) and the printed pages (pdftoppm).
+# End to end: the real calculator as a user meets it, on a desktop of its
+# own (desktop_session.sh: Xvfb with the metacity window manager, which
+# honours the title-bar and task-bar hints), and with a real print queue
+# (CUPS with a CUPS-PDF printer). The program is driven only from outside,
+# as a user would: keys and mouse through xdotool, window state through
+# xprop and xwininfo, pixels through screenshots (import) and the printed
+# pages (pdftoppm). What the windows are (their buttons, boxes and colours)
+# DESCRIBE_WINDOWS tells, from the program's registry and tables.
 #
-#   e2e_desktop.sh PROGRAM OUTPUT_FOLDER
+#   e2e_desktop.sh PROGRAM DESCRIBE_WINDOWS OUTPUT_FOLDER
 #
 # Needs root: the CUPS-PDF backend runs as root and writes the pages into the
 # printing user's folder. Screenshots, printed pages and the logs of the
@@ -15,8 +17,10 @@
 # status 1. Every service is started here and stopped by its process id.
 set -Eeuo pipefail
 
-program=${1:?usage: e2e_desktop.sh PROGRAM OUTPUT_FOLDER}
-out=${2:?usage: e2e_desktop.sh PROGRAM OUTPUT_FOLDER}
+usage="usage: e2e_desktop.sh PROGRAM DESCRIBE_WINDOWS OUTPUT_FOLDER"
+program=${1:?$usage}
+describe=${2:?$usage}
+out=${3:?$usage}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 image_tool=("/usr/bin/python3" "$here/e2e_image.py")
 # ImageMagick by its full path: another "convert" may come first in PATH.
@@ -29,26 +33,30 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # A command that fails outside the checks ends the run too, named by its line.
 trap '[ "$BASH_SUBSHELL" = 0 ] && echo "FAIL: line $LINENO: \"$BASH_COMMAND\" failed" >&2' ERR
 
-[ "$(id -u)" = 0 ] || fail "setup: must run as root (the CUPS-PDF backend runs as root)"
-for tool in Xvfb metacity xdotool xprop xwininfo $import $convert pdftoppm pdfinfo /usr/sbin/cupsd lpadmin lpstat; do
-    command -v "$tool" >/dev/null || fail "setup: $tool is not installed"
-done
-[ -x "$program" ] || fail "setup: no program at $program"
-
-mkdir -p "$out"
-rm -f "$out"/*.png "$out"/*.pdf "$out"/*.log
 started_at=$SECONDS
+if [ -z "${TARVEL_E2E_DESKTOP:-}" ]; then
+    [ "$(id -u)" = 0 ] || fail "setup: must run as root (the CUPS-PDF backend runs as root)"
+    for tool in Xvfb xdpyinfo metacity xdotool xprop xwininfo $import $convert pdftoppm pdfinfo /usr/sbin/cupsd lpadmin lpstat; do
+        command -v "$tool" >/dev/null || fail "setup: $tool is not installed"
+    done
+    [ -x "$program" ] || fail "setup: no program at $program"
+    [ -x "$describe" ] || fail "setup: no describe_windows at $describe"
+    mkdir -p "$out"
+    rm -f "$out"/*.png "$out"/*.pdf "$out"/*.log
+    # The rest runs on the desktop, whose server and manager log into $out.
+    export TARVEL_E2E_DESKTOP=1
+    exec "$here/desktop_session.sh" --logs "$out" "$0" "$@"
+fi
+echo "# display $DISPLAY"
 
 # ---- services, stopped by their process ids on any exit ------------------
 
 work=$(mktemp -d /tmp/tarvel-e2e.XXXXXX)
 chmod 755 "$work"  # the print filters run as the lp user and must reach the spool
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime"
 unset SESSION_MANAGER PRINTER LPDEST
 touch "$work/started"
 
-xvfb_pid="" metacity_pid="" cupsd_pid="" app_pid="" pdf_dir=""
+cupsd_pid="" app_pid="" pdf_dir=""
 stop() {  # stop PID: ends a process started here and waits for it
     [ -n "$1" ] && kill -0 "$1" 2>/dev/null || return 0
     kill "$1" 2>/dev/null || true
@@ -57,8 +65,6 @@ stop() {  # stop PID: ends a process started here and waits for it
 cleanup() {
     stop "$app_pid"
     stop "$cupsd_pid"
-    stop "$metacity_pid"
-    stop "$xvfb_pid"
     # Pages this run printed and did not collect.
     [ -n "$pdf_dir" ] && find "$pdf_dir" -maxdepth 1 -name 'Tarvel*.pdf' -newer "$work/started" -delete 2>/dev/null
     rm -rf "$work"
@@ -83,19 +89,6 @@ poll() {
         sleep 0.05
     done
 }
-
-# Xvfb picks a free display itself and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$out/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display_ready() { [ -s "$work/display" ]; }
-wait_for 10 "setup: Xvfb starts" display_ready
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
-
-metacity --sm-disable --replace >"$out/metacity.log" 2>&1 &
-metacity_pid=$!
-manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-wait_for 10 "setup: metacity manages the screen" manager_ready
 
 # CUPS: a scheduler of this run's own, with its own configuration, spool and
 # socket, which the program and the lp tools reach through CUPS_SERVER. A
@@ -152,7 +145,7 @@ pdf_dir=$(sed -n 's/^Out[[:space:]]\+//p' /etc/cups/cups-pdf.conf 2>/dev/null | 
 pdf_dir=${pdf_dir:-'${HOME}/PDF'}
 # shellcheck disable=SC2016
 pdf_dir=${pdf_dir//'${HOME}'/$home}
-echo "# display $DISPLAY, print server $CUPS_SERVER, pages from $pdf_dir"
+echo "# print server $CUPS_SERVER, pages from $pdf_dir"
 
 # ---- looking at windows from outside -------------------------------------
 
@@ -258,7 +251,9 @@ program_runs() { kill -0 "$app_pid" 2>/dev/null; }
 
 # ---- the program starts ---------------------------------------------------
 
-main_caption="Tarvel Kite Calculator                            Version 1.0.0"
+IFS='|' read -r main_caption main_client <<<"$("$describe" window Main)"
+IFS=, read -r main_tw main_th <<<"$main_client"
+main_w=$((main_tw / 15)) main_h=$((main_th / 15))
 QT_QPA_PLATFORM=xcb "$program" >"$out/program.log" 2>&1 &
 app_pid=$!
 find_main() { program_runs || fail "start: the program ended at once (see program.log)"; window_titled "$main_caption" >/dev/null; }
@@ -271,13 +266,13 @@ pass "main window: exact caption, shown and active at the screen's top left (out
 read_geometry "$main"
 # The client area under the menu bar is 344 x 583: the window is the menu bar
 # plus that, and the title banner's frame is the first row under the menu bar.
-menu=$((ch - 583))
-[ "$cw" = 344 ] || fail "main window: client width $cw, not 344"
-((menu > 10 && menu < 40)) || fail "main window: $ch pixels high, which leaves no room for a menu bar over 583 pixels"
+menu=$((ch - main_h))
+[ "$cw" = "$main_w" ] || fail "main window: client width $cw, not $main_w"
+((menu > 10 && menu < 40)) || fail "main window: $ch pixels high, which leaves no room for a menu bar over $main_h pixels"
 shoot "$main" main-start
 banner_top=$("${image_tool[@]}" first-dark-row "$work/main-start.ppm" 150)
 [ "$banner_top" = "$menu" ] || fail "main window: the client area starts at row $banner_top of the window, not under the $menu-pixel menu bar"
-pass "main window: client area 344 x 583 under a $menu-pixel menu bar"
+pass "main window: client area $main_w x $main_h under a $menu-pixel menu bar"
 
 check_no_window_buttons "$main" "main window"
 has_atom "$main" _NET_WM_ALLOWED_ACTIONS _NET_WM_ACTION_MOVE || fail "main window: the user cannot move it"
@@ -288,26 +283,40 @@ xprop -root -notype _NET_CLIENT_LIST | grep -qi "$(printf '0x%x' "$main")" || fa
 pass "main window: has a task bar entry"
 
 # ---- the sheets, as the element tables fix them ----------------------------
+# One line per sheet, in the order of the main window's buttons:
 # name | button | button box | caption | client width,height (twips) |
-# sizable | print label box | boxes of a few fixed colours (NAME@L,T,W,H=colour)
-sheets=(
-"frmFabric|Layout|3480,1185,1740,270|Tarvel - FabricLayout|6495,9000|sizable|15,8700,1755,285|Label3@0,0,2535,300=0x00C0FFC0 ValueDDup@2820,3165,600,255=0x00FF00FF ValueFDup@4200,3045,600,255=0x0000FFFF Tip5@300,7215,2175,795=0x00C0E0FF"
-"frmSail|SailShape|3480,1440,1740,270|Tarvel - Sail Layout|9435,9030|fixed|30,8730,1755,285|Label1@0,0,2175,300=0x00C0FFC0 Sail@8220,1080,1095,375=0x000080FF DimensionB@4800,7095,255,300=0x00000000 Tip3@6120,4815,1455,540=0x00FFFFC0"
-"frmBridleConnections|BridleConnection|3495,1695,1740,270|Tarvel - Bridle Connections to Sail|8325,9030|fixed|15,8775,1740,255|Label1@0,0,3810,300=0x00C0FFC0 LabelBB@105,1860,2325,300=0x00C0E0FF Tip3@5820,4800,1455,540=0x00FFFFC0"
-"frmNailBoard|NailBoard|3495,1950,1740,270|Tarvel - Nail Board for Fast Bridle Making|9900,9030|fixed|30,8700,1755,285|Label2@0,0,2520,300=0x00C0FFC0 Label25@2640,210,4860,720=0x0080C0FF Label26@8160,570,1605,1305=0x00FFC0C0 Shape10@2130,2760,300,330=0x00000000 Shape5@4200,3495,135,975=0x00FF0000"
-"frmCascade|CascadeBridle|3555,2700,1575,270|Tarvel - Cascade Bridle Calculations|7320,9030|fixed|30,8730,1755,285|Label1@0,0,2535,300=0x00C0FFC0 Bridle@105,480,6360,375=0x000080FF Tip1@3795,7275,3120,1440=0x00C0E0FF"
-"frmCascadeBridling|CascadeBridling|3555,2955,1575,270|Tarvel - Cascade Bridle|10050,9030|fixed|30,8730,1755,285|Label1@0,0,2850,300=0x00C0FFC0 Label22@3045,1380,4950,300=0x000000FF Label23@3240,7350,5070,300=0x00FF0000 Label30@7860,2805,465,450=0x00FF00FF"
-"frmClassic|ClassicBridle|3555,3735,1575,270|Tarvel - Classic Bridle Calculations|6975,9030|fixed|30,8730,1755,285|Label1@0,0,2535,300=0x00C0FFC0 Bridle@30,450,6855,375=0x000080FF"
-"frmClassicBridling|ClassicBridling|3555,3990,1575,270|Tarvel - Classic Bridlling|9990,9000|sizable|30,8700,1755,285|Label1@0,0,2850,300=0x00C0FFC0 Label11@90,1470,525,300=0x000000FF Label17@90,4725,525,300=0x00FF0000 Q@7905,2880,465,450=0x00FF00FF"
+# sizable | print label (NAME@L,T,W,H=colour) | button colour
+mapfile -t sheets < <("$describe" sheets)
+[ "${#sheets[@]}" -gt 0 ] || fail "setup: describe_windows names no sheets"
+# A few elements of each sheet whose fixed colours the screenshots must show.
+declare -A coloured_elements=(
+    [frmFabric]="Label3 ValueDDup ValueFDup Tip5"
+    [frmSail]="Label1 Sail DimensionB Tip3"
+    [frmBridleConnections]="Label1 LabelBB Tip3"
+    [frmNailBoard]="Label2 Label25 Label26 Shape10 Shape5"
+    [frmCascade]="Label1 Bridle Tip1"
+    [frmCascadeBridling]="Label1 Label22 Label23 Label30"
+    [frmClassic]="Label1 Bridle"
+    [frmClassicBridling]="Label1 Label11 Label17 Q"
 )
-# Text colours of a few value fields, written by the pass for height 100.
-declare -A sheet_ink=(
-    [frmCascadeBridling]="Answer@5445,30,585,330=0x00FF0000 ValueA1@600,1470,735,300=0x00FFFFFF"
-    [frmClassicBridling]="ValueA1@600,1470,735,300=0x00FFFFFF"
+# Value fields whose text colours the pass for height 100 must show.
+declare -A inked_elements=(
+    [frmCascadeBridling]="Answer ValueA1"
+    [frmClassicBridling]="ValueA1"
 )
+# A renamed sheet keeps its checks: every name above must be a sheet.
+for name in "${!coloured_elements[@]}" "${!inked_elements[@]}"; do
+    printf '%s\n' "${sheets[@]}" | grep -q "^$name|" || fail "setup: the colour checks name $name, which is no sheet"
+done
 # The nail board's arcs, drawn by code when it opens: points on them (pixels)
 # where the drawing has nothing dark of its own (the slider and the board).
-nail_arcs="right-arc-1@612,261 right-arc-1@606.7,248.3 right-arc-1@606.7,273.7 right-arc-2@612,269 right-arc-2@606.7,256.3 right-arc-2@606.7,281.7 left-arc@26,265 left-arc@30.1,255.1 left-arc@30.1,274.9"
+nail_arcs=$("$describe" arc-points frmNailBoard)
+
+box_of() { local spec=${1#*@}; echo "${spec%%=*}"; }  # NAME@L,T,W,H=COLOUR -> L,T,W,H
+# faces_of / inks_of WINDOW ELEMENT...: NAME@L,T,W,H=COLOUR of each element,
+# with the colour that fills its box / of its text; nothing for no elements.
+faces_of() { [ $# -lt 2 ] || "$describe" faces "$@"; }
+inks_of() { [ $# -lt 2 ] || "$describe" ink "$@"; }
 
 sheet_field() {  # sheet_field NAME N: the Nth field (from 1) of the sheet's row above
     local line
@@ -336,7 +345,10 @@ back_to_main() {
 # ---- the height field under real key events ------------------------------
 # The field is compared pixel for pixel while the main window is inactive (a
 # sheet is open), so that no caret blinks in it.
-field_x=$(px 3855) field_y=$(px 360) field_w=37 field_h=26
+IFS=, read -r l t w h <<<"$(box_of "$("$describe" faces Main Answer)")"
+# Edges rounded to pixels each on its own, as the program draws boxes.
+field_x=$(((l + 7) / 15)) field_y=$(((t + 7) / 15))
+field_w=$(((l + w + 7) / 15 - field_x)) field_h=$(((t + h + 7) / 15 - field_y))
 field_shot() {  # field_shot NAME: the field as it shows now
     open_sheet frmNailBoard
     read_geometry "$main"
@@ -389,22 +401,27 @@ xdotool key BackSpace BackSpace BackSpace 1 0 0
 # ---- every window at height 100 -------------------------------------------
 
 shoot "$main" main-100
-"${image_tool[@]}" colours "$work/main-100.ppm" 0 "$menu" 8 \
-    Answer@3855,360,550,390=0x0000FFFF EnterHeight@3030,0,2145,825=0x00C0C000 Area@3000,810,2175,390=0x00E0E0E0 \
-    Layout@3480,1185,1740,270=0x00C0FFC0 SailShape@3480,1440,1740,270=0x0080FF80 \
-    BridleConnection@3495,1695,1740,270=0x008080FF NailBoard@3495,1950,1740,270=0x0000C0C0 \
-    CascadeBridle@3555,2700,1575,270=0x00C0C0C0 CascadeBridling@3555,2955,1575,270=0x00E0E0E0 \
-    ClassicBridle@3555,3735,1575,270=0x00C0C000 ClassicBridling@3555,3990,1575,270=0x00FFFF00 ||
+main_colours=$("$describe" faces Main Answer EnterHeight Area)
+for line in "${sheets[@]}"; do
+    IFS='|' read -r _ button button_box _ _ _ _ button_colour <<<"$line"
+    main_colours+=" $button@$button_box=$button_colour"
+done
+# shellcheck disable=SC2086
+"${image_tool[@]}" colours "$work/main-100.ppm" 0 "$menu" 8 $main_colours ||
     fail "main window at height 100: colours of its element table (main-100.png)"
-"${image_tool[@]}" ink "$work/main-100.ppm" 0 "$menu" ValueArea@3855,825,615,375=0x00FF0000 ||
-    fail "main window at height 100: the area figure is not drawn in blue"
+main_ink=$(inks_of Main ValueArea)
+"${image_tool[@]}" ink "$work/main-100.ppm" 0 "$menu" "$main_ink" ||
+    fail "main window at height 100: the area figure is not drawn in its colour"
 pass "main window at height 100: the colours of its element table (main-100.png)"
 
 declare -A job
 last_job() { lpstat -W all -o 2>/dev/null | sed -n 's/^PDF-\([0-9]\+\) .*/\1/p' | sort -n | tail -n1; }
 
 for line in "${sheets[@]}"; do
-    IFS='|' read -r name _ _ caption client sizable print_box colours <<<"$line"
+    IFS='|' read -r name _ _ caption client sizable print_label _ <<<"$line"
+    print_box=$(box_of "$print_label")
+    # shellcheck disable=SC2086
+    colours=$(faces_of "$name" ${coloured_elements[$name]:-})
     IFS=, read -r tw th <<<"$client"
     w=$((tw / 15)) h=$((th / 15))
 
@@ -426,10 +443,12 @@ for line in "${sheets[@]}"; do
     shoot "$sheet" "$name"
     # shellcheck disable=SC2086
     "${image_tool[@]}" colours "$work/$name.ppm" 0 0 8 Background@0,0,$tw,$th=0x00FFFFFF \
-        PrintLabel@$print_box=0x00C0C0FF $colours || fail "$name at height 100: colours of its element table ($name.png)"
-    if [ -n "${sheet_ink[$name]:-}" ]; then
+        "$print_label" $colours || fail "$name at height 100: colours of its element table ($name.png)"
+    # shellcheck disable=SC2086
+    inks=$(inks_of "$name" ${inked_elements[$name]:-})
+    if [ -n "$inks" ]; then
         # shellcheck disable=SC2086
-        "${image_tool[@]}" ink "$work/$name.ppm" 0 0 ${sheet_ink[$name]} || fail "$name at height 100: value fields"
+        "${image_tool[@]}" ink "$work/$name.ppm" 0 0 $inks || fail "$name at height 100: value fields"
     fi
     if [ "$name" = frmNailBoard ]; then
         # shellcheck disable=SC2086
@@ -493,7 +512,9 @@ back_to_main
 pdf_of_job() { find "$pdf_dir" -maxdepth 1 -name "*-job_$1.pdf" -newer "$work/started" -size +0 -print -quit 2>/dev/null; }
 job_done() { ! lpstat -o 2>/dev/null | grep -q "^PDF-$1 " && [ -n "$(pdf_of_job "$1")" ]; }
 for line in "${sheets[@]}"; do
-    IFS='|' read -r name _ _ _ client _ print_box colours <<<"$line"
+    IFS='|' read -r name _ _ _ client _ print_label _ <<<"$line"
+    # shellcheck disable=SC2086
+    colours=$(faces_of "$name" ${coloured_elements[$name]:-})
     IFS=, read -r tw th <<<"$client"
     # A page takes about a second; far longer only on a machine short of CPU.
     poll 90 job_done "${job[$name]}" ||
@@ -514,7 +535,7 @@ for line in "${sheets[@]}"; do
         fail "$name: the printed drawing is $qw x $qh pixels at 96 dpi, on the screen $sw x $sh ($name-print.png)"
     origin_x=$((qx - sx)) origin_y=$((qy - sy))
     # shellcheck disable=SC2086
-    "${image_tool[@]}" colours "$work/$name-print.ppm" "$origin_x" "$origin_y" 24 PrintLabel@$print_box=0x00C0C0FF $colours ||
+    "${image_tool[@]}" colours "$work/$name-print.ppm" "$origin_x" "$origin_y" 24 "$print_label" $colours ||
         fail "$name: the printed page lacks colours of its element table ($name-print.png)"
     if [ "$name" = frmNailBoard ]; then
         # shellcheck disable=SC2086
@@ -530,7 +551,7 @@ stop "$cupsd_pid"
 cupsd_pid=""
 open_sheet frmSail
 sail_caption=$(sheet_field frmSail 4)
-click_box "$sheet" "$(sheet_field frmSail 7)"
+click_box "$sheet" "$(box_of "$(sheet_field frmSail 7)")"
 message_box() {
     local w
     for w in $(xdotool search --pid "$app_pid" 2>/dev/null); do

@@ -4,9 +4,10 @@
 #include <QtTest>
 
 #include "element_painter.h"
-#include "program.h"
+#include "support.h"
 
 using namespace tarvel;
+using namespace tarvel::test;
 
 namespace {
 
@@ -30,13 +31,6 @@ const PairRow unequalPairs[] = {
     {"ValueB3B4Short", "ValueB3", "ValueB4"},   {"ValueB5B6Short", "ValueB5", "ValueB6"},
 };
 
-void typeHeight(Program& p, const QString& text) { p.mainWindow().heightField()->setPlainText(text); }
-
-// 0x00BBGGRR as the sheets write colours.
-QColor designColour(quint32 bbggrr) {
-    return QColor(int(bbggrr & 0xFF), int((bbggrr >> 8) & 0xFF), int((bbggrr >> 16) & 0xFF));
-}
-
 QString describe(QColor c) { return c.name(); }
 
 // True when some pixel of the rectangle (pixels) is within `tolerance` of the
@@ -53,16 +47,9 @@ bool regionHasNear(const QImage& image, QRect region, QColor colour, int toleran
     return false;
 }
 
-const SheetElement& elementNamed(ElementView& view, const QString& name) {
-    for (const SheetElement& e : view.elements())
-        if (e.name == name) return e;
-    qFatal("no element %s on %s", qPrintable(name), qPrintable(view.windowName()));
-    return view.elements().front();
-}
-
 }  // namespace
 
-class CascadeSheetsTest : public QObject {
+class TestCascadeSheets : public QObject {
     Q_OBJECT
 private slots:
     void initialCaptions_data();
@@ -78,7 +65,7 @@ private slots:
     void colourInRegion();
 };
 
-void CascadeSheetsTest::initialCaptions_data() {
+void TestCascadeSheets::initialCaptions_data() {
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<int>("valueFields");  // the design's count of fields that a pass writes
     QTest::addColumn<QString>("heightField");
@@ -93,7 +80,7 @@ void CascadeSheetsTest::initialCaptions_data() {
 
 // Until the height is first edited every field shows its initial caption,
 // even on a sheet that is opened before any height was typed.
-void CascadeSheetsTest::initialCaptions() {
+void TestCascadeSheets::initialCaptions() {
     QFETCH(QString, sheet);
     QFETCH(int, valueFields);
     QFETCH(QString, heightField);
@@ -112,7 +99,7 @@ void CascadeSheetsTest::initialCaptions() {
     QCOMPARE(seen, valueFields);
 }
 
-void CascadeSheetsTest::figuresAfterEdits_data() {
+void TestCascadeSheets::figuresAfterEdits_data() {
     QTest::addColumn<QStringList>("edits");  // texts typed one after the other
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<QString>("field");
@@ -229,7 +216,7 @@ void CascadeSheetsTest::figuresAfterEdits_data() {
 }
 
 // Typed while the sheet is hidden; seen as soon as the sheet is opened.
-void CascadeSheetsTest::figuresAfterEdits() {
+void TestCascadeSheets::figuresAfterEdits() {
     QFETCH(QStringList, edits);
     QFETCH(QString, sheet);
     QFETCH(QString, field);
@@ -242,7 +229,7 @@ void CascadeSheetsTest::figuresAfterEdits() {
 
 // Every copied field is the very text of its source after every pass: the
 // bridling sheet's lengths, the hookup sheet's spacings and every area.
-void CascadeSheetsTest::copiesMatchTheirSourcesAtEveryHeight() {
+void TestCascadeSheets::copiesMatchTheirSourcesAtEveryHeight() {
     Program p;
     ElementView& calculations = p.sheet("frmCascade");
     ElementView& bridling = p.sheet("frmCascadeBridling");
@@ -267,7 +254,7 @@ void CascadeSheetsTest::copiesMatchTheirSourcesAtEveryHeight() {
 
 // The short side of each unequal pair is, character for character, the text
 // of whichever of its two lines is the shorter, at every height.
-void CascadeSheetsTest::shortSideIsTheShorterLineAtEveryHeight() {
+void TestCascadeSheets::shortSideIsTheShorterLineAtEveryHeight() {
     Program p;
     ElementView& calculations = p.sheet("frmCascade");
     for (int height = 0; height <= 800; ++height) {
@@ -287,7 +274,7 @@ void CascadeSheetsTest::shortSideIsTheShorterLineAtEveryHeight() {
 
 // "Total Bridle", 52 spaces and "Length" in a box too narrow for one line:
 // the break drops the run of spaces, so "Length" starts the second line.
-void CascadeSheetsTest::totalBridleBoxBreaksBeforeLength() {
+void TestCascadeSheets::totalBridleBoxBreaksBeforeLength() {
     Program p;
     ElementView& calculations = p.sheet("frmCascade");
     const SheetElement& box = elementNamed(calculations, "LabelA3(1)");
@@ -295,7 +282,7 @@ void CascadeSheetsTest::totalBridleBoxBreaksBeforeLength() {
     QCOMPARE(lines, (QStringList{"Total Bridle", "Length"}));
 }
 
-void CascadeSheetsTest::exactPixels_data() {
+void TestCascadeSheets::exactPixels_data() {
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<QPoint>("pixel");
     QTest::addColumn<quint32>("colour");  // 0x00BBGGRR
@@ -339,17 +326,17 @@ void CascadeSheetsTest::exactPixels_data() {
     QTest::newRow("hookup area box") << "frmBridleConnections" << QPoint(2, 50) << 0x00E0E0E0u;
 }
 
-void CascadeSheetsTest::exactPixels() {
+void TestCascadeSheets::exactPixels() {
     QFETCH(QString, sheet);
     QFETCH(QPoint, pixel);
     QFETCH(quint32, colour);
     Program p;
     typeHeight(p, "100");
     const QImage image = p.sheet(sheet).renderImage();
-    QCOMPARE(describe(image.pixelColor(pixel)), describe(designColour(colour)));
+    QCOMPARE(describe(image.pixelColor(pixel)), describe(tableColour(colour)));
 }
 
-void CascadeSheetsTest::colourInRegion_data() {
+void TestCascadeSheets::colourInRegion_data() {
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<QRect>("region");  // pixels
     QTest::addColumn<quint32>("colour");
@@ -395,7 +382,7 @@ void CascadeSheetsTest::colourInRegion_data() {
                                                << 0x00000000u << 60 << true;
 }
 
-void CascadeSheetsTest::colourInRegion() {
+void TestCascadeSheets::colourInRegion() {
     QFETCH(QString, sheet);
     QFETCH(QRect, region);
     QFETCH(quint32, colour);
@@ -404,8 +391,8 @@ void CascadeSheetsTest::colourInRegion() {
     Program p;
     typeHeight(p, "100");
     const QImage image = p.sheet(sheet).renderImage();
-    QCOMPARE(regionHasNear(image, region, designColour(colour), tolerance), present);
+    QCOMPARE(regionHasNear(image, region, tableColour(colour), tolerance), present);
 }
 
-QTEST_MAIN(CascadeSheetsTest)
+QTEST_MAIN(TestCascadeSheets)
 #include "test_cascade_sheets.moc"

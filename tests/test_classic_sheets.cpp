@@ -7,9 +7,10 @@
 #include <QtTest>
 
 #include "kite_dimensions.h"
-#include "program.h"
+#include "support.h"
 
 using namespace tarvel;
+using namespace tarvel::test;
 
 namespace {
 
@@ -38,21 +39,6 @@ QStringList calculationFields() {
     return lengthFields() + midPointFields() + QStringList{"SpacingAA", "SpacingBB", "ValueBridle"};
 }
 
-void typeHeight(Program& program, const QString& text) {
-    program.mainWindow().heightField()->setPlainText(text);
-}
-
-const SheetElement* element(const ElementView& view, const QString& name) {
-    for (const SheetElement& e : view.elements())
-        if (e.name == name) return &e;
-    return nullptr;
-}
-
-// 0x00BBGGRR as a screen colour.
-QColor rgb(Colour c) {
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
-
 }  // namespace
 
 class TestClassicSheets : public QObject {
@@ -76,16 +62,14 @@ void TestClassicSheets::initialCaptionsBeforeTheFirstEdit() {
     Program program;
     const ElementView& calculations = program.sheet(Calculations);
     for (const QString& name : calculationFields()) {
-        const SheetElement* field = element(calculations, name);
-        QVERIFY2(field && field->isValueField(), qPrintable(name));
+        QVERIFY2(elementNamed(calculations, name).isValueField(), qPrintable(name));
         QCOMPARE(calculations.fieldText(name), QString("0.0"));
     }
 
     const ElementView& bridling = program.sheet(Bridling);
     QCOMPARE(bridling.fieldText("Answer"), QString("000"));
     for (const QString& name : lengthFields() + QStringList{"ValueArea"}) {
-        const SheetElement* field = element(bridling, name);
-        QVERIFY2(field && field->isValueField(), qPrintable(name));
+        QVERIFY2(elementNamed(bridling, name).isValueField(), qPrintable(name));
         QCOMPARE(bridling.fieldText(name), QString("0.0"));
     }
 }
@@ -256,28 +240,27 @@ void TestClassicSheets::diagramLineJoinsRowToQ() {
     QFETCH(QString, q);
     Program program;
     const ElementView& bridling = program.sheet(Bridling);
-    const SheetElement* valueBox = element(bridling, "Value" + row);
-    const SheetElement* diagramLine = element(bridling, line);
-    const SheetElement* qBox = element(bridling, q);
-    QVERIFY(valueBox && diagramLine && qBox);
-    QCOMPARE(diagramLine->kind, Kind::Line);
+    const SheetElement& valueBox = elementNamed(bridling, "Value" + row);
+    const SheetElement& diagramLine = elementNamed(bridling, line);
+    const SheetElement& qBox = elementNamed(bridling, q);
+    QCOMPARE(diagramLine.kind, Kind::Line);
 
-    const QPoint a = diagramLine->line.p1(), b = diagramLine->line.p2();
+    const QPoint a = diagramLine.line.p1(), b = diagramLine.line.p2();
     const QPoint rowEnd = a.x() < b.x() ? a : b;
     const QPoint qEnd = a.x() < b.x() ? b : a;
-    const QRect box = valueBox->box;  // twips
+    const QRect box = valueBox.box;  // twips
 
     const int boxRight = box.x() + box.width();
     QVERIFY2(rowEnd.x() > boxRight && rowEnd.x() < boxRight + 300, qPrintable(QString::number(rowEnd.x())));
     QVERIFY2(rowEnd.y() >= box.y() && rowEnd.y() <= box.y() + box.height(),
              qPrintable(QString::number(rowEnd.y())));
 
-    const QRect target = qBox->box;
+    const QRect target = qBox.box;
     QVERIFY2(qEnd.x() >= target.x() - 150 && qEnd.x() <= target.x() + 30, qPrintable(QString::number(qEnd.x())));
     QVERIFY2(qEnd.y() >= target.y() && qEnd.y() <= target.y() + target.height(),
              qPrintable(QString::number(qEnd.y())));
 
-    QCOMPARE(diagramLine->lineColour, valueBox->backColour);
+    QCOMPARE(diagramLine.lineColour, valueBox.backColour);
 }
 
 void TestClassicSheets::renderedPixels_data() {
@@ -287,7 +270,7 @@ void TestClassicSheets::renderedPixels_data() {
     QTest::addColumn<QColor>("expected");
 
     auto row = [](const char* what, const char* window, int x, int y, Colour colour) {
-        QTest::newRow(what) << window << x << y << rgb(colour);
+        QTest::newRow(what) << window << x << y << tableColour(colour);
     };
     // Points chosen clear of every caption.
     row("calculations: window background", Calculations, 6000, 7500, 0x00FFFFFF);

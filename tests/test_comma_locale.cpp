@@ -8,18 +8,12 @@
 #include <cstdlib>
 
 #include "kite_dimensions.h"
-#include "program.h"
+#include "support.h"
 
 using namespace tarvel;
+using namespace tarvel::test;
 
-namespace {
-
-const QStringList sheetNames{"frmCascade", "frmClassic", "frmSail", "frmFabric", "frmBridleConnections",
-                             "frmClassicBridling", "frmCascadeBridling", "frmNailBoard"};
-
-}  // namespace
-
-class CommaLocaleTest : public QObject {
+class TestCommaLocale : public QObject {
     Q_OBJECT
 private slots:
     void systemLocaleUsesAComma();
@@ -29,11 +23,11 @@ private slots:
     void aTypedCommaIsStillRefused();
 };
 
-void CommaLocaleTest::systemLocaleUsesAComma() {
+void TestCommaLocale::systemLocaleUsesAComma() {
     QCOMPARE(QLocale::system().decimalPoint(), QString(","));
 }
 
-void CommaLocaleTest::everyFigureShowsAComma_data() {
+void TestCommaLocale::everyFigureShowsAComma_data() {
     QTest::addColumn<QString>("height");
     QTest::newRow("1") << "1";
     QTest::newRow("125") << "125";
@@ -45,10 +39,10 @@ void CommaLocaleTest::everyFigureShowsAComma_data() {
 // Each bound field shows its quantity in its pattern with a comma; the one
 // decimal patterns always have one, whole numbers none, and no field has a
 // point or any digit grouping.
-void CommaLocaleTest::everyFigureShowsAComma() {
+void TestCommaLocale::everyFigureShowsAComma() {
     QFETCH(QString, height);
     Program p;
-    p.mainWindow().heightField()->setPlainText(height);
+    typeHeight(p, height);
     const KiteDimensions record = computeKiteDimensions(heightValue(height.toStdString()));
     const QRegularExpression oneDecimal("^[0-9]+,[0-9]$"), whole("^[0-9]+$");
     int checked = 0;
@@ -70,10 +64,10 @@ void CommaLocaleTest::everyFigureShowsAComma() {
 
 // With every sheet opened after an edit, so that the copies taken on
 // opening are taken too. A copy of a figure with a decimal shows the comma.
-void CommaLocaleTest::copiesEqualTheirSources() {
+void TestCommaLocale::copiesEqualTheirSources() {
     Program p;
-    p.mainWindow().heightField()->setPlainText("271");
-    for (const QString& name : sheetNames) p.openSheet(name);
+    typeHeight(p, "271");
+    for (const QString& name : sheetNames()) p.openSheet(name);
     int copies = 0;
     for (ElementView* window : p.windows().all()) {
         for (const SheetElement& e : window->elements()) {
@@ -96,7 +90,7 @@ void CommaLocaleTest::copiesEqualTheirSources() {
 }
 
 // The separator of the figures does not make "12,5" a height.
-void CommaLocaleTest::aTypedCommaIsStillRefused() {
+void TestCommaLocale::aTypedCommaIsStillRefused() {
     Program p;
     QPlainTextEdit* field = p.mainWindow().heightField();
     QTest::keyClicks(field, "12,5");
@@ -105,16 +99,15 @@ void CommaLocaleTest::aTypedCommaIsStillRefused() {
              QString::fromStdString(displayText(computeKiteDimensions(125).SailArea, DisplayPattern::AreaOneDecimal, ",")));
 }
 
-// The user's session: German regional settings. Qt takes the system locale
-// from these variables when it starts; the C library needs the locale
-// generated (scripts/test.sh does that), or Qt falls back to C.UTF-8 for
-// character conversion and says so.
+// The user's session: German regional settings. Qt reads the system locale
+// from these variables itself when it starts, so the C library needs no
+// German locale generated (the test scripts generate none).
 int main(int argc, char* argv[]) {
     unsetenv("LC_ALL");
     setenv("LANG", "de_DE.UTF-8", 1);
     setenv("LC_NUMERIC", "de_DE.UTF-8", 1);
     QApplication app(argc, argv);
-    CommaLocaleTest test;
+    TestCommaLocale test;
     return QTest::qExec(&test, argc, argv);
 }
 

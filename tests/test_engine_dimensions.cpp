@@ -48,7 +48,7 @@ QString shown(const KiteDimensions& d, const QString& name, DisplayPattern patte
 
 }  // namespace
 
-class EngineDimensionsTest : public QObject {
+class TestEngineDimensions : public QObject {
     Q_OBJECT
 private slots:
     void workedFigures_data();
@@ -66,7 +66,7 @@ private slots:
 };
 
 // Each row: height, quantity, exact display text in "##0.0".
-void EngineDimensionsTest::workedFigures_data() {
+void TestEngineDimensions::workedFigures_data() {
     QTest::addColumn<double>("height");
     QTest::addColumn<QString>("quantity");
     QTest::addColumn<QString>("expected");
@@ -113,14 +113,14 @@ void EngineDimensionsTest::workedFigures_data() {
         QTest::addRow("%g %s", r.h, r.q) << r.h << QString(r.q) << QString(r.text);
 }
 
-void EngineDimensionsTest::workedFigures() {
+void TestEngineDimensions::workedFigures() {
     QFETCH(double, height);
     QFETCH(QString, quantity);
     QFETCH(QString, expected);
     QCOMPARE(shown(computeKiteDimensions(height), quantity), expected);
 }
 
-void EngineDimensionsTest::baseProportionsInOrder_data() {
+void TestEngineDimensions::baseProportionsInOrder_data() {
     QTest::addColumn<QStringList>("quantities");
     QTest::addColumn<QString>("expected");
     auto names = [](const char* prefix, const QStringList& suffixes) {
@@ -148,7 +148,7 @@ void EngineDimensionsTest::baseProportionsInOrder_data() {
         << "55.3 57.6 57.6 57.6 54.7 45.0 51.5 43.6 24.4";
 }
 
-void EngineDimensionsTest::baseProportionsInOrder() {
+void TestEngineDimensions::baseProportionsInOrder() {
     QFETCH(QStringList, quantities);
     QFETCH(QString, expected);
     const KiteDimensions d = computeKiteDimensions(100);
@@ -157,7 +157,7 @@ void EngineDimensionsTest::baseProportionsInOrder() {
     QCOMPARE(texts.join(' '), expected);
 }
 
-void EngineDimensionsTest::halvesGoToEven_data() {
+void TestEngineDimensions::halvesGoToEven_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<double>("rounded");
     QTest::newRow("0.25 down to 0.2") << 0.25 << 0.2;
@@ -169,13 +169,13 @@ void EngineDimensionsTest::halvesGoToEven_data() {
     QTest::newRow("zero") << 0.0 << 0.0;
 }
 
-void EngineDimensionsTest::halvesGoToEven() {
+void TestEngineDimensions::halvesGoToEven() {
     QFETCH(double, value);
     QFETCH(double, rounded);
     QCOMPARE(roundOneDecimal(value), rounded);
 }
 
-void EngineDimensionsTest::displayPatterns_data() {
+void TestEngineDimensions::displayPatterns_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("pattern");
     QTest::addColumn<QString>("expected");
@@ -193,14 +193,14 @@ void EngineDimensionsTest::displayPatterns_data() {
     QTest::newRow("whole 800") << 800.0 << whole << "800";
 }
 
-void EngineDimensionsTest::displayPatterns() {
+void TestEngineDimensions::displayPatterns() {
     QFETCH(double, value);
     QFETCH(int, pattern);
     QFETCH(QString, expected);
     QCOMPARE(QString::fromStdString(displayText(value, DisplayPattern(pattern))), expected);
 }
 
-void EngineDimensionsTest::commaSeparator() {
+void TestEngineDimensions::commaSeparator() {
     const KiteDimensions d = computeKiteDimensions(100);
     QCOMPARE(QString::fromStdString(displayText(d.SailC, DisplayPattern::OneDecimal, ",")), QString("70,7"));
     QCOMPARE(QString::fromStdString(displayText(d.SailArea, DisplayPattern::AreaOneDecimal, ",")), QString("1,2"));
@@ -208,7 +208,7 @@ void EngineDimensionsTest::commaSeparator() {
 }
 
 // Every member finite and non-negative, and every text digits, one separator, one decimal.
-void EngineDimensionsTest::everyHeightFiniteAndPlain() {
+void TestEngineDimensions::everyHeightFiniteAndPlain() {
     const QRegularExpression plain("^(0|[1-9][0-9]*)\\.[0-9]$");
     for (int h = 0; h <= 800; ++h) {
         const KiteDimensions d = computeKiteDimensions(h);
@@ -224,14 +224,14 @@ void EngineDimensionsTest::everyHeightFiniteAndPlain() {
     }
 }
 
-void EngineDimensionsTest::areaPatternMatchesOneDecimal() {
+void TestEngineDimensions::areaPatternMatchesOneDecimal() {
     for (int h = 0; h <= 800; h += 7) {
         const double area = computeKiteDimensions(h).SailArea;
         QCOMPARE(displayText(area, DisplayPattern::AreaOneDecimal), displayText(area, DisplayPattern::OneDecimal));
     }
 }
 
-void EngineDimensionsTest::patternNames() {
+void TestEngineDimensions::patternNames() {
     QCOMPARE(parseDisplayPattern("##0.0"), std::optional(DisplayPattern::OneDecimal));
     QCOMPARE(parseDisplayPattern("#0.0"), std::optional(DisplayPattern::AreaOneDecimal));
     QCOMPARE(parseDisplayPattern("##0"), std::optional(DisplayPattern::Whole));
@@ -239,5 +239,5 @@ void EngineDimensionsTest::patternNames() {
     QVERIFY(!parseDisplayPattern(""));
 }
 
-QTEST_APPLESS_MAIN(EngineDimensionsTest)
+QTEST_APPLESS_MAIN(TestEngineDimensions)
 #include "test_engine_dimensions.moc"

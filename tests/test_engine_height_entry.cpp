@@ -4,71 +4,13 @@
 #include <QtTest>
 #include <random>
 
+#include "fake_height_field.h"
 #include "height_entry.h"
 
 using namespace tarvel;
+using tarvel::fake::FakeHeightField;
 
-namespace {
-
-std::size_t characterCount(const std::string& utf8) {
-    std::size_t n = 0;
-    for (unsigned char c : utf8)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-// Cuts a UTF-8 text after `limit` characters.
-std::string firstCharacters(const std::string& utf8, std::size_t limit) {
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80 && n++ == limit) return utf8.substr(0, i);
-    }
-    return utf8;
-}
-
-class FakeField {
-public:
-    static constexpr std::size_t Limit = 3;
-
-    FakeField()
-        : entry([this] { return text; }, [this](const std::string& t) { setText(t); },
-                [this](double h) { heights.push_back(h); }) {}
-
-    // What the user does. Each returns after every pass it caused has run.
-    void type(const std::string& character) {
-        if (characterCount(text) + characterCount(character) > Limit) return;  // refused
-        setText(text + character);
-    }
-    void typeEnter() { type("\r\n"); }
-    void backspace() {
-        if (text.empty()) return;
-        std::size_t i = text.size() - 1;
-        while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) --i;
-        setText(text.substr(0, i));
-    }
-    // Replaces the whole text with the clipboard, cut to what fits.
-    void pasteOverAll(const std::string& clip) { setText(firstCharacters(clip, Limit)); }
-
-    std::string text;
-    HeightEntry entry;
-    std::vector<double> heights;
-    int depth = 0;
-    int deepest = 0;
-
-private:
-    void setText(const std::string& t) {
-        if (t == text) return;  // the same text raises nothing
-        text = t;
-        ++depth;
-        deepest = std::max(deepest, depth);
-        entry.textChanged();
-        --depth;
-    }
-};
-
-}  // namespace
-
-class EngineHeightEntryTest : public QObject {
+class TestEngineHeightEntry : public QObject {
     Q_OBJECT
 private slots:
     void digitText_data();
@@ -83,7 +25,7 @@ private slots:
     void randomEditsKeepTheInvariants();
 };
 
-void EngineHeightEntryTest::digitText_data() {
+void TestEngineHeightEntry::digitText_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<bool>("digits");
     QTest::newRow("empty") << QByteArray("") << true;
@@ -97,20 +39,20 @@ void EngineHeightEntryTest::digitText_data() {
     QTest::newRow("superscript two") << QByteArray("\xc2\xb2") << false;
 }
 
-void EngineHeightEntryTest::digitText() {
+void TestEngineHeightEntry::digitText() {
     QFETCH(QByteArray, text);
     QFETCH(bool, digits);
     QCOMPARE(isDigitText(text.toStdString()), digits);
 }
 
-void EngineHeightEntryTest::values() {
+void TestEngineHeightEntry::values() {
     QCOMPARE(heightValue(""), 0.0);
     QCOMPARE(heightValue("007"), 7.0);
     QCOMPARE(heightValue("05"), 5.0);
     QCOMPARE(heightValue("999"), 999.0);
 }
 
-void EngineHeightEntryTest::clamping_data() {
+void TestEngineHeightEntry::clamping_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<double>("height");
     QTest::addColumn<bool>("corrected");
@@ -123,7 +65,7 @@ void EngineHeightEntryTest::clamping_data() {
     QTest::newRow("999") << 999.0 << 800.0 << true << "800";
 }
 
-void EngineHeightEntryTest::clamping() {
+void TestEngineHeightEntry::clamping() {
     QFETCH(double, value);
     QFETCH(double, height);
     QFETCH(bool, corrected);
@@ -136,7 +78,7 @@ void EngineHeightEntryTest::clamping() {
 
 // A script of user actions: "t:x" types x, "enter", "bs" deletes the last
 // character, "p:x" selects everything and pastes x.
-void EngineHeightEntryTest::edits_data() {
+void TestEngineHeightEntry::edits_data() {
     QTest::addColumn<QStringList>("script");
     QTest::addColumn<QString>("field");
     QTest::addColumn<double>("lastHeight");
@@ -161,50 +103,50 @@ void EngineHeightEntryTest::edits_data() {
     QTest::newRow("arabic-indic digit") << QStringList{"t:3", "t:\xd9\xa3"} << "3" << 3.0;
 }
 
-void EngineHeightEntryTest::edits() {
+void TestEngineHeightEntry::edits() {
     QFETCH(QStringList, script);
     QFETCH(QString, field);
     QFETCH(double, lastHeight);
-    FakeField f;
+    FakeHeightField f;
     for (const QString& step : script) {
-        if (step == "enter") f.typeEnter();
+        if (step == "enter") f.enter();
         else if (step == "bs") f.backspace();
         else if (step.startsWith("t:")) f.type(step.mid(2).toStdString());
         else f.pasteOverAll(step.mid(2).toStdString());
     }
-    QCOMPARE(QString::fromStdString(f.text), field);
-    QCOMPARE(QString::fromStdString(f.entry.lastAcceptedText()), field);
-    QVERIFY(!f.heights.empty());
-    QCOMPARE(f.heights.back(), lastHeight);
+    QCOMPARE(QString::fromStdString(f.text()), field);
+    QCOMPARE(QString::fromStdString(f.entry().lastAcceptedText()), field);
+    QVERIFY(!f.handedOn.empty());
+    QCOMPARE(f.handedOn.back().height, lastHeight);
     QVERIFY(f.deepest <= 2);
 }
 
-void EngineHeightEntryTest::correctionRefreshesTwiceWithOneHeight() {
-    FakeField f;
+void TestEngineHeightEntry::correctionRefreshesTwiceWithOneHeight() {
+    FakeHeightField f;
     f.type("8");
     f.type("0");
-    f.heights.clear();
+    f.handedOn.clear();
     f.type("9");  // "809" is corrected to "800" inside the pass
-    QCOMPARE(f.heights, (std::vector<double>{800, 800}));
+    QCOMPARE(f.heights(), (std::vector<double>{800, 800}));
     QCOMPARE(f.deepest, 2);
 
     f.backspace();
-    f.heights.clear();
+    f.handedOn.clear();
     f.type("x");  // restoring "80" runs a nested pass too
-    QCOMPARE(f.text, std::string("80"));
-    QCOMPARE(f.heights, (std::vector<double>{80, 80}));
+    QCOMPARE(f.text(), std::string("80"));
+    QCOMPARE(f.heights(), (std::vector<double>{80, 80}));
 }
 
-void EngineHeightEntryTest::clampLeavesCorrectedTextAccepted() {
-    FakeField f;
+void TestEngineHeightEntry::clampLeavesCorrectedTextAccepted() {
+    FakeHeightField f;
     f.pasteOverAll("999");
-    QCOMPARE(f.entry.lastAcceptedText(), std::string("800"));
+    QCOMPARE(f.entry().lastAcceptedText(), std::string("800"));
     f.pasteOverAll("000");
-    QCOMPARE(f.entry.lastAcceptedText(), std::string(""));
-    QCOMPARE(f.heights.back(), 0.0);
+    QCOMPARE(f.entry().lastAcceptedText(), std::string(""));
+    QCOMPARE(f.handedOn.back().height, 0.0);
 }
 
-void EngineHeightEntryTest::randomEditsKeepTheInvariants() {
+void TestEngineHeightEntry::randomEditsKeepTheInvariants() {
     std::mt19937 random(20021109);
     const std::vector<std::string> alphabet = {
         "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "8", "9", "a", "x", "-", "+", " ", ".", ",",
@@ -216,9 +158,9 @@ void EngineHeightEntryTest::randomEditsKeepTheInvariants() {
             s += alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
         return s;
     };
-    FakeField f;
+    FakeHeightField f;
     for (int step = 0; step < 50000; ++step) {
-        f.heights.clear();
+        f.handedOn.clear();
         f.deepest = 0;
         switch (std::uniform_int_distribution<int>(0, 3)(random)) {
         case 0: f.type(alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)]); break;
@@ -226,14 +168,14 @@ void EngineHeightEntryTest::randomEditsKeepTheInvariants() {
         case 2: f.pasteOverAll(randomText(3)); break;
         default: f.pasteOverAll(randomText(12)); break;
         }
-        const std::string& t = f.text;
+        const std::string t = f.text();
         QVERIFY2(t.empty() || (t.size() <= 3 && isDigitText(t) && heightValue(t) >= 1 && heightValue(t) <= 800),
                  t.c_str());
-        QCOMPARE(f.entry.lastAcceptedText(), t);
-        for (double h : f.heights) QCOMPARE(h, heightValue(t));
+        QCOMPARE(f.entry().lastAcceptedText(), t);
+        for (double h : f.heights()) QCOMPARE(h, heightValue(t));
         QVERIFY(f.deepest <= 2);
     }
 }
 
-QTEST_APPLESS_MAIN(EngineHeightEntryTest)
+QTEST_APPLESS_MAIN(TestEngineHeightEntry)
 #include "test_engine_height_entry.moc"

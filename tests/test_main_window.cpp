@@ -7,35 +7,43 @@
 #include <QPushButton>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPrinter>
-#include <QProcess>
+#include <QPointer>
 
 #include "element_painter.h"
-#include "program.h"
+#include "support.h"
 
 using namespace tarvel;
+using namespace tarvel::test;
 
 namespace {
 
-const QStringList sheetNames{"frmCascade", "frmClassic", "frmSail", "frmFabric", "frmBridleConnections",
-                             "frmClassicBridling", "frmCascadeBridling", "frmNailBoard"};
-
-// Runs `action` on the next modal dialog that appears.
+// Runs `action` on the next modal dialog of that type, looked for every
+// 50 ms. A dialog that does not come within 10 s fails the test; so does a
+// check that fails inside `action`, and the dialog is then closed, so that
+// the code that opened it returns instead of waiting for the time-out.
 template <typename Dialog>
-void whenModalAppears(std::function<void(Dialog*)> action) {
-    QTimer::singleShot(50, [action] {
+void whenModalAppears(std::function<void(Dialog*)> action, int triesLeft = 200) {
+    const QByteArray testFunction = QTest::currentTestFunction();
+    QTimer::singleShot(50, [action, triesLeft, testFunction] {
+        if (testFunction != QTest::currentTestFunction()) return;  // that test is over
         auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
         if (!dialog) {
-            whenModalAppears<Dialog>(action);
+            if (triesLeft > 0)
+                whenModalAppears<Dialog>(action, triesLeft - 1);
+            else
+                QTest::qFail(qPrintable(QString("no modal %1 appeared within 10 s").arg(Dialog::staticMetaObject.className())),
+                             __FILE__, __LINE__);
             return;
         }
+        const QPointer<Dialog> shown = dialog;
         action(dialog);
+        if (QTest::currentTestFailed() && shown && shown->isVisible()) shown->reject();
     });
 }
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -55,13 +63,13 @@ private slots:
     void aboutBoxText();
 };
 
-void MainWindowTest::initTestCase() {
+void TestMainWindow::initTestCase() {
     // No print server for this process: printing must report it.
     qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
 }
 
 // Keys typed into an empty field, then the text it shows.
-void MainWindowTest::typing_data() {
+void TestMainWindow::typing_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("area");
@@ -81,7 +89,7 @@ void MainWindowTest::typing_data() {
     QTest::newRow("space") << "4 " << "4" << "0.0";
 }
 
-void MainWindowTest::typing() {
+void TestMainWindow::typing() {
     QFETCH(QString, keys);
     QFETCH(QString, field);
     QFETCH(QString, area);
@@ -97,7 +105,7 @@ void MainWindowTest::typing() {
     QCOMPARE(p.window("Main").fieldText("ValueArea"), area);
 }
 
-void MainWindowTest::pasteIsCutAndChecked_data() {
+void TestMainWindow::pasteIsCutAndChecked_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("field");
@@ -110,7 +118,7 @@ void MainWindowTest::pasteIsCutAndChecked_data() {
     QTest::newRow("emoji is not split") << "" << QString::fromUtf8("12\xf0\x9f\xaa\x81") << "12";
 }
 
-void MainWindowTest::pasteIsCutAndChecked() {
+void TestMainWindow::pasteIsCutAndChecked() {
     QFETCH(QString, before);
     QFETCH(QString, clipboard);
     QFETCH(QString, field);
@@ -124,7 +132,7 @@ void MainWindowTest::pasteIsCutAndChecked() {
     QVERIFY(answer->toPlainText().size() <= 3);
 }
 
-void MainWindowTest::areaReadout_data() {
+void TestMainWindow::areaReadout_data() {
     QTest::addColumn<QString>("height");
     QTest::addColumn<QString>("area");
     QTest::newRow("100") << "100" << "1.2";
@@ -132,21 +140,21 @@ void MainWindowTest::areaReadout_data() {
     QTest::newRow("empty") << "" << "0.0";
 }
 
-void MainWindowTest::areaReadout() {
+void TestMainWindow::areaReadout() {
     QFETCH(QString, height);
     QFETCH(QString, area);
     Program p;
-    p.mainWindow().heightField()->setPlainText("55");
-    p.mainWindow().heightField()->setPlainText(height);
+    typeHeight(p, "55");
+    typeHeight(p, height);
     QCOMPARE(p.window("Main").fieldText("ValueArea"), area);
 }
 
 // After a pass every bound field of every window, shown or hidden, shows
 // its quantity, and every copy the text of its source.
-void MainWindowTest::everyFieldOfEveryWindowIsRewritten() {
+void TestMainWindow::everyFieldOfEveryWindowIsRewritten() {
     Program p;
     const KiteDimensions record = computeKiteDimensions(437);
-    p.mainWindow().heightField()->setPlainText("437");
+    typeHeight(p, "437");
     int bound = 0;
     for (ElementView* w : p.windows().all()) {
         QVERIFY(!w->isVisible());
@@ -164,9 +172,9 @@ void MainWindowTest::everyFieldOfEveryWindowIsRewritten() {
     QVERIFY(bound > 0);
 }
 
-void MainWindowTest::sheetsOpenedBeforeAnyEditShowInitialCaptions() {
+void TestMainWindow::sheetsOpenedBeforeAnyEditShowInitialCaptions() {
     Program p;
-    for (const QString& name : sheetNames) {
+    for (const QString& name : sheetNames()) {
         p.openSheet(name);
         const Sheet& s = p.sheet(name);
         QVERIFY(s.isVisible());
@@ -175,7 +183,7 @@ void MainWindowTest::sheetsOpenedBeforeAnyEditShowInitialCaptions() {
     }
 }
 
-void MainWindowTest::sheetOpensBesideMainAndFollowsIt() {
+void TestMainWindow::sheetOpensBesideMainAndFollowsIt() {
     Program p;
     MainWindow& main = p.mainWindow();
     main.show();
@@ -197,7 +205,7 @@ void MainWindowTest::sheetOpensBesideMainAndFollowsIt() {
     QTRY_COMPARE(p.sheet("frmClassic").frameGeometry().topLeft(), QPoint(470, 45));
 }
 
-void MainWindowTest::activatingMainHidesSheets() {
+void TestMainWindow::activatingMainHidesSheets() {
     Program p;
     MainWindow& main = p.mainWindow();
     main.show();
@@ -217,10 +225,10 @@ void MainWindowTest::activatingMainHidesSheets() {
     p.openSheet("frmNailBoard");
     QTRY_VERIFY(p.sheet("frmNailBoard").isActiveWindow());
     main.activateWindow();
-    for (const QString& name : sheetNames) QTRY_VERIFY(!p.sheet(name).isVisible());
+    for (const QString& name : sheetNames()) QTRY_VERIFY(!p.sheet(name).isVisible());
 }
 
-void MainWindowTest::backgroundClickFocusesTheField() {
+void TestMainWindow::backgroundClickFocusesTheField() {
     Program p;
     MainWindow& main = p.mainWindow();
     main.show();
@@ -242,20 +250,13 @@ void MainWindowTest::backgroundClickFocusesTheField() {
 
 // A fixture sheet with a black background prints as a black area of its
 // physical size: 9435 twips are 6.55 in.
-void MainWindowTest::pageIsPrintedAtItsPhysicalSize() {
-    if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) QSKIP("pdftoppm is not installed");
+void TestMainWindow::pageIsPrintedAtItsPhysicalSize() {
+    if (!pdfRasteriserInstalled()) QSKIP("pdftoppm is not installed");
     static const WindowTable black{"Black", "Black", 9435, 4320, false, "", {}, {}, 1, 0x00000000};
     Sheet sheet(black);
-    QTemporaryDir dir;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath("page.pdf"));
-    QVERIFY(sheet.printTo(printer));
-    QCOMPARE(QProcess::execute("pdftoppm", {"-r", "100", "-png", "-singlefile", dir.filePath("page.pdf"),
-                                            dir.filePath("page")}),
-             0);
-    const QImage page(dir.filePath("page.png"));
-    QVERIFY(!page.isNull());
+    const PrintedPage printed = printAndRasterise(sheet, 100);
+    QVERIFY2(printed.problem.isEmpty(), qPrintable(printed.problem));
+    const QImage& page = printed.image;
     QRect ink;
     for (int y = 0; y < page.height(); ++y)
         for (int x = 0; x < page.width(); ++x)
@@ -264,9 +265,9 @@ void MainWindowTest::pageIsPrintedAtItsPhysicalSize() {
     QVERIFY(qAbs(ink.height() - 300) <= 2);  // 3 in
 }
 
-void MainWindowTest::noPrinterOffersAPdfFile() {
+void TestMainWindow::noPrinterOffersAPdfFile() {
     Program p;
-    p.mainWindow().heightField()->setPlainText("100");
+    typeHeight(p, "100");
     p.openSheet("frmSail");
     Sheet& sail = p.sheet("frmSail");
     const QImage before = sail.renderImage();
@@ -280,7 +281,8 @@ void MainWindowTest::noPrinterOffersAPdfFile() {
         box->button(QMessageBox::Cancel)->click();
     });
     sail.printPage();
-    QVERIFY2(message.contains("No printer"), qPrintable(message));
+    // The print server is asked off the window thread: the message follows.
+    QTRY_VERIFY2(message.contains("No printer"), qPrintable(message));
     QVERIFY(QDir(dir.path()).isEmpty());
     QVERIFY(sail.isVisible());
     QCOMPARE(sail.renderImage(), before);
@@ -295,11 +297,11 @@ void MainWindowTest::noPrinterOffersAPdfFile() {
         box->button(QMessageBox::Save)->click();
     });
     sail.printPage();
-    QVERIFY(QFileInfo(pdf).size() > 1000);
+    QTRY_VERIFY(QFileInfo(pdf).size() > 1000);
     QVERIFY(sail.isVisible());
 }
 
-void MainWindowTest::aboutBoxText() {
+void TestMainWindow::aboutBoxText() {
     const QStringList lines = MainWindow::aboutText().split('\n');
     QCOMPARE(lines.size(), 13);
     QCOMPARE(lines[0], QString("Tarvel Velarine Calculator Version 1.0"));
@@ -312,7 +314,9 @@ void MainWindowTest::aboutBoxText() {
     QCOMPARE(lines[11], QString(" "));
 
     Program p;
-    whenModalAppears<QMessageBox>([](QMessageBox* box) {
+    bool shown = false;
+    whenModalAppears<QMessageBox>([&shown](QMessageBox* box) {
+        shown = true;
         QCOMPARE(box->windowTitle(), QString("About"));
         QCOMPARE(box->icon(), QMessageBox::Information);
         QCOMPARE(box->text(), MainWindow::aboutText());
@@ -320,7 +324,8 @@ void MainWindowTest::aboutBoxText() {
         box->accept();
     });
     p.mainWindow().showAbout();
+    QVERIFY2(shown, "About shows no modal message box");
 }
 
-QTEST_MAIN(MainWindowTest)
+QTEST_MAIN(TestMainWindow)
 #include "test_main_window.moc"

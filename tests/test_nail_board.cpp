@@ -2,16 +2,13 @@
 // then kept through repaints and in print) and the stacking of its drawing.
 #include <QColor>
 #include <QImage>
-#include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
 
-#include "program.h"
+#include "support.h"
 
 using namespace tarvel;
+using namespace tarvel::test;
 
 namespace {
 
@@ -19,8 +16,6 @@ const QString NailBoard = QStringLiteral("frmNailBoard");
 
 // A grey level below this counts as drawn in the window text colour.
 constexpr int Dark = 96;
-
-QColor fromBgr(quint32 bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 bool nearColour(QColor a, QColor b, int tolerance = 12) {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
@@ -201,43 +196,28 @@ void TestNailBoard::printedPageShowsArcsOnceOpened_data() {
 // page at 96 dpi and looks for the arcs where the page shows the sheet.
 void TestNailBoard::printedPageShowsArcsOnceOpened() {
     QFETCH(bool, opened);
-    const QString rasteriser = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (rasteriser.isEmpty()) QSKIP("pdftoppm is not installed");
+    if (!pdfRasteriserInstalled()) QSKIP("pdftoppm is not installed");
 
     Program p;
     Sheet& sheet = p.sheet(NailBoard);
     if (opened) p.openSheet(NailBoard);
 
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        QVERIFY(sheet.printTo(printer));
-    }
-    const QString base = dir.filePath(QStringLiteral("page"));
-    QProcess run;
-    run.start(rasteriser, {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
-                           QStringLiteral("-singlefile"), pdf, base});
-    QVERIFY(run.waitForFinished(60000));
-    QCOMPARE(run.exitCode(), 0);
-    const QImage page(base + QStringLiteral(".png"));
-    QVERIFY(!page.isNull());
+    const PrintedPage printed = printAndRasterise(sheet, 96);
+    QVERIFY2(printed.problem.isEmpty(), qPrintable(printed.problem));
+    const QImage& page = printed.image;
 
     // Where the sheet stands on the page: its inked area matches the screen's,
     // at the same size, so the offset between the two boxes is the origin.
     const QRect onScreen = inkBox(sheet.renderImage());
-    const QRect printed = inkBox(page);
-    QVERIFY(!printed.isEmpty());
-    QVERIFY2(std::abs(printed.width() - onScreen.width()) <= 2 && std::abs(printed.height() - onScreen.height()) <= 2,
+    const QRect onPaper = inkBox(page);
+    QVERIFY(!onPaper.isEmpty());
+    QVERIFY2(std::abs(onPaper.width() - onScreen.width()) <= 2 && std::abs(onPaper.height() - onScreen.height()) <= 2,
              qPrintable(QStringLiteral("printed %1x%2, on screen %3x%4")
-                            .arg(printed.width()).arg(printed.height()).arg(onScreen.width()).arg(onScreen.height())));
-    const QPoint origin = printed.topLeft() - onScreen.topLeft();
+                            .arg(onPaper.width()).arg(onPaper.height()).arg(onScreen.width()).arg(onScreen.height())));
+    const QPoint origin = onPaper.topLeft() - onScreen.topLeft();
 
     // The board's fill confirms the origin before the arcs are looked for.
-    QVERIFY(nearColour(page.pixelColor(origin + QPoint(100, 247)), fromBgr(0x00C0E0FF), 16));
+    QVERIFY(nearColour(page.pixelColor(origin + QPoint(100, 247)), tableColour(0x00C0E0FF), 16));
     for (QPoint point : pointsOnArcs()) {
         const int darkest = darkestAround(page, origin + point);
         const QString where = QStringLiteral("%1,%2: grey %3").arg(point.x()).arg(point.y()).arg(darkest);
@@ -273,7 +253,7 @@ void TestNailBoard::drawingStacksInOrder() {
     const QImage image = p.sheet(NailBoard).renderImage();
     QCOMPARE(image.size(), QSize(660, 602));
     const QColor seen = image.pixelColor(pixel);
-    QVERIFY2(nearColour(seen, fromBgr(colour)), qPrintable(seen.name()));
+    QVERIFY2(nearColour(seen, tableColour(colour)), qPrintable(seen.name()));
 }
 
 void TestNailBoard::stripsCoverOrShowTheLines_data() {
@@ -293,12 +273,12 @@ void TestNailBoard::stripsCoverOrShowTheLines() {
     QFETCH(bool, lineShows);
     Program p;
     const QImage image = p.sheet(NailBoard).renderImage();
-    QVERIFY(nearColour(image.pixelColor(x, lineY + 4), fromBgr(stripColour)));
+    QVERIFY(nearColour(image.pixelColor(x, lineY + 4), tableColour(stripColour)));
     if (lineShows) {
         QVERIFY(darkestAround(image, QPoint(x, lineY), 0) < Dark || darkestAround(image, QPoint(x, lineY - 1), 0) < Dark);
     } else {
         for (int y = lineY - 2; y <= lineY + 2; ++y)
-            QVERIFY2(nearColour(image.pixelColor(x, y), fromBgr(stripColour)), qPrintable(QString::number(y)));
+            QVERIFY2(nearColour(image.pixelColor(x, y), tableColour(stripColour)), qPrintable(QString::number(y)));
     }
 }
 

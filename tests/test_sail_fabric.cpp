@@ -4,15 +4,14 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
-#include <QPlainTextEdit>
-#include <QPrinter>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "program.h"
+#include "support.h"
 
 using namespace tarvel;
+using namespace tarvel::test;
 
 namespace {
 
@@ -31,19 +30,11 @@ const QStringList& copySources(const QString& sheet) {
 
 QString copyOf(const QString& listField) { return listField + "Dup"; }
 
-void typeHeight(Program& p, const QString& text) { p.mainWindow().heightField()->setPlainText(text); }
-
 QStringList valueFieldNames(const ElementView& view) {
     QStringList names;
     for (const SheetElement& e : view.elements())
         if (e.isValueField()) names << e.name;
     return names;
-}
-
-const SheetElement* findElement(const ElementView& view, const QString& name) {
-    for (const SheetElement& e : view.elements())
-        if (e.name == name) return &e;
-    return nullptr;
 }
 
 QRect pixelBox(const QRect& twips) {
@@ -209,10 +200,9 @@ void TestSailFabric::listFiguresAreDrawnOverTheListBackground() {
     typeHeight(p, "100");
     const Sheet& sail = p.sheet("frmSail");
     const QImage image = sail.renderImage();
-    const SheetElement* valueA = findElement(sail, "ValueA");
-    QVERIFY(valueA);
+    const SheetElement& valueA = elementNamed(sail, "ValueA");
     int dark = 0;
-    const QRect box = pixelBox(valueA->box).adjusted(2, 2, -2, -2);  // clear of the box's top border
+    const QRect box = pixelBox(valueA.box).adjusted(2, 2, -2, -2);  // clear of the box's top border
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x)
             if (qGray(image.pixel(x, y)) < 100) ++dark;
@@ -245,10 +235,7 @@ void TestSailFabric::printsToAPdfFile() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("page.pdf");
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    QVERIFY(p.sheet(sheet).printTo(printer));
+    QVERIFY(printToPdf(p.sheet(sheet), path));
     QVERIFY(QFileInfo(path).size() > 0);
 }
 

@@ -20,7 +20,7 @@ QColor pixel(const QImage& image, int x, int y) { return image.pixelColor(x, y);
 
 }  // namespace
 
-class ShellPainterTest : public QObject {
+class TestShellPainter : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { installFontSubstitutions(); }
@@ -38,7 +38,7 @@ private slots:
     void valueFieldsAndCopies();
 };
 
-void ShellPainterTest::layoutRule_data() {
+void TestShellPainter::layoutRule_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<double>("width");
     QTest::addColumn<QStringList>("lines");
@@ -58,7 +58,7 @@ void ShellPainterTest::layoutRule_data() {
     QTest::newRow("empty") << "" << 100.0 << QStringList{""};
 }
 
-void ShellPainterTest::layoutRule() {
+void TestShellPainter::layoutRule() {
     QFETCH(QString, caption);
     QFETCH(double, width);
     QFETCH(QStringList, lines);
@@ -66,13 +66,13 @@ void ShellPainterTest::layoutRule() {
 }
 
 // The cascade sheet's total box, in Arial 9 bold: the spaces overflow the box.
-void ShellPainterTest::totalBridleLengthWithRealFont() {
+void TestShellPainter::totalBridleLengthWithRealFont() {
     SheetElement box = parseElementRow(
         {"LabelA3(1)", Kind::Label, {3750, 0, 3525, 450}, "border, transparent, Arial 9 bold", {}});
     QCOMPARE(labelLines(box, "Total Bridle" + QString(52, ' ') + "Length"), (QStringList{"Total Bridle", "Length"}));
 }
 
-void ShellPainterTest::fontsResolveToLiberation_data() {
+void TestShellPainter::fontsResolveToLiberation_data() {
     QTest::addColumn<QString>("face");
     QTest::addColumn<QString>("family");
     QTest::newRow("Arial") << "Arial" << "Liberation Sans";
@@ -80,7 +80,7 @@ void ShellPainterTest::fontsResolveToLiberation_data() {
     QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
 }
 
-void ShellPainterTest::fontsResolveToLiberation() {
+void TestShellPainter::fontsResolveToLiberation() {
     QFETCH(QString, face);
     QFETCH(QString, family);
     const QFont font = qtFont(FontStyle{face, 9.75, false});
@@ -88,7 +88,7 @@ void ShellPainterTest::fontsResolveToLiberation() {
     QCOMPARE(QFontInfo(font).pixelSize(), 13);
 }
 
-void ShellPainterTest::colours_data() {
+void TestShellPainter::colours_data() {
     QTest::addColumn<uint>("colour");
     QTest::addColumn<QColor>("rgb");
     QTest::newRow("red is 0x000000FF") << 0x000000FFu << QColor(255, 0, 0);
@@ -100,13 +100,13 @@ void ShellPainterTest::colours_data() {
     QTest::newRow("button text") << 0x80000012u << QApplication::palette().color(QPalette::ButtonText);
 }
 
-void ShellPainterTest::colours() {
+void TestShellPainter::colours() {
     QFETCH(uint, colour);
     QFETCH(QColor, rgb);
     QCOMPARE(toQColor(colour), rgb);
 }
 
-void ShellPainterTest::badStyleIsRejected_data() {
+void TestShellPainter::badStyleIsRejected_data() {
     QTest::addColumn<QString>("style");
     QTest::newRow("unknown word") << "centre, glow";
     QTest::newRow("colour without 0x") << "bg FFFFFF";
@@ -114,7 +114,7 @@ void ShellPainterTest::badStyleIsRejected_data() {
     QTest::newRow("negative width") << "width -2";
 }
 
-void ShellPainterTest::badStyleIsRejected() {
+void TestShellPainter::badStyleIsRejected() {
     QFETCH(QString, style);
     const QByteArray utf8 = style.toUtf8();
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
@@ -142,7 +142,7 @@ const WindowTable fixture{
     },
 };
 
-void ShellPainterTest::fixturePaintsInZOrder() {
+void TestShellPainter::fixturePaintsInZOrder() {
     ElementView view(fixture);
     const QImage image = view.renderImage();
     QCOMPARE(image.size(), QSize(100, 100));
@@ -174,7 +174,7 @@ void ShellPainterTest::fixturePaintsInZOrder() {
     QCOMPARE(pixel(image, 83, 90), QApplication::palette().color(QPalette::Button));
 }
 
-void ShellPainterTest::labelAlignmentAndClipping() {
+void TestShellPainter::labelAlignmentAndClipping() {
     static const WindowTable spec{
         "Text",
         "Text",
@@ -212,7 +212,7 @@ void ShellPainterTest::labelAlignmentAndClipping() {
     QCOMPARE(inkColumns(50, 60).first, -1);
 }
 
-void ShellPainterTest::valueFieldsAndCopies() {
+void TestShellPainter::valueFieldsAndCopies() {
     static const WindowTable source{"Source", "Source", 1500, 1500, false, "",
                                    {{"ValueArea", Kind::Label, {0, 0, 600, 300}, "", bound(&KiteDimensions::SailArea, "#0.0")},
                                     {"Height", Kind::Label, {0, 300, 600, 300}, "", bound(&KiteDimensions::PanelAHeight, "##0", "000")}}};
@@ -234,5 +234,5 @@ void ShellPainterTest::valueFieldsAndCopies() {
     QCOMPARE(b.fieldText("Later"), QString("1,2"));
 }
 
-QTEST_MAIN(ShellPainterTest)
+QTEST_MAIN(TestShellPainter)
 #include "test_shell_painter.moc"

@@ -7,23 +7,20 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <random>
 
 #include "height_entry.h"
 #include "kite_dimensions.h"
-#include "program.h"
+#include "support.h"
 
 using namespace tarvel;
+using namespace tarvel::test;
 
 namespace {
 
 constexpr int Steps = 20000;
 constexpr int PrintEvery = 400;
-
-const QStringList sheetNames{"frmCascade", "frmClassic", "frmSail", "frmFabric", "frmBridleConnections",
-                             "frmClassicBridling", "frmCascadeBridling", "frmNailBoard"};
 
 // ---- Qt's warnings fail the test -------------------------------------------
 
@@ -106,7 +103,7 @@ QString visible(const QString& text) {
 
 }  // namespace
 
-class SoakTest : public QObject {
+class TestSoak : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -114,14 +111,15 @@ private slots:
     void randomSession();
 };
 
-void SoakTest::initTestCase() { qtTestHandler = qInstallMessageHandler(recordWarnings); }
+void TestSoak::initTestCase() { qtTestHandler = qInstallMessageHandler(recordWarnings); }
 
-void SoakTest::cleanupTestCase() { qInstallMessageHandler(qtTestHandler); }
+void TestSoak::cleanupTestCase() { qInstallMessageHandler(qtTestHandler); }
 
-void SoakTest::randomSession() {
+void TestSoak::randomSession() {
     QTemporaryDir pages;
     QVERIFY(pages.isValid());
     Program p;
+    const QStringList sheets = sheetNames();
     MainWindow& main = p.mainWindow();
     QPlainTextEdit* field = main.heightField();
     main.show();
@@ -187,7 +185,7 @@ void SoakTest::randomSession() {
             action = k.name;
             QTest::keyClick(field, k.key, k.modifiers);
         } else if (roll < 92) {
-            const QString name = sheetNames[session.below(sheetNames.size())];
+            const QString name = sheets[session.below(sheets.size())];
             action = "open " + name;
             p.openSheet(name);
             ++opened;
@@ -202,13 +200,11 @@ void SoakTest::randomSession() {
             ++hidden;
         }
         if (step % PrintEvery == 0) {
-            const QString name = sheetNames[(step / PrintEvery) % sheetNames.size()];
+            const QString name = sheets[(step / PrintEvery) % sheets.size()];
             action += " and print " + name;
-            QPrinter printer(QPrinter::HighResolution);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pages.filePath(QString("page-%1.pdf").arg(step)));
-            QVERIFY2(p.sheet(name).printTo(printer), qPrintable(action));
-            QVERIFY2(QFileInfo(printer.outputFileName()).size() > 1000, qPrintable(action));
+            const QString page = pages.filePath(QString("page-%1.pdf").arg(step));
+            QVERIFY2(printToPdf(p.sheet(name), page), qPrintable(action));
+            QVERIFY2(QFileInfo(page).size() > 1000, qPrintable(action));
             ++printed;
         }
         QCoreApplication::processEvents();
@@ -236,5 +232,5 @@ void SoakTest::randomSession() {
     QVERIFY(texts.size() > 200);
 }
 
-QTEST_MAIN(SoakTest)
+QTEST_MAIN(TestSoak)
 #include "test_soak.moc"

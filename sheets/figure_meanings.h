@@ -1,0 +1,13 @@
+#pragma once
+// The one table of what the program's figures mean, read by the screen-reader
+// interface of every window (see accessibility.h).
+
+#include <vector>
+
+#include "accessibility.h"
+
+namespace tarvel {
+
+const std::vector<FigureMeaning>& figureMeanings();
+
+}  // namespace tarvel

@@ -1,0 +1,85 @@
+#pragma once
+// Printing one page without ever blocking the windows on the print server.
+
+#include <QByteArray>
+#include <QObject>
+#include <QPageLayout>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QPagedPaintDevice;
+class QWidget;
+
+namespace tarvel {
+
+// How handing a page to the print system ended.
+struct PrintOutcome {
+    enum Kind {
+        Printed,        // the default printer has the job
+        NoPrinter,      // no print server runs, or it has no default printer
+        Refused,        // the printer or its server refused the job; `reason` says why
+        NoAnswer,       // the print server did not answer within the time limit
+        ServerStopped,  // the connection to the print server broke during the request
+        NotDrawn,       // the page could not be drawn
+    };
+    Kind kind = Printed;
+    QString printer;  // the default printer's name, once known
+    QString reason;   // the print server's own words, for a refusal
+    QByteArray page;  // the page as a PDF, as it was when printing began
+};
+
+// One page of a window handed to the default printer.
+//
+// The page is drawn on the window thread by the caller's painter as a vector
+// PDF, at once, as the window shows it now: that page can be saved when
+// printing fails. Everything that waits for the print server runs on a
+// thread of its own under a time limit, so the windows never wait for it.
+// Once the server has named the printer's page size, the page is drawn again
+// at that size if it differs, as long as the window is still shown (a hidden
+// sheet has let go of what it showed, the nail board its arcs); otherwise the
+// first drawing goes.
+//
+// `finished` is emitted exactly once, never before the constructor has
+// returned. Where CUPS is the print system the job goes through its own
+// interface, so that a refused job is known; elsewhere through QPrinter. The
+// object deletes itself once the print server is done with it: a job the
+// time limit gave up on waits for a late answer and is then cancelled, so
+// that the page does not print after the user was told it was not printed.
+class PrintJob : public QObject {
+    Q_OBJECT
+public:
+    // Draws the page on a device whose page size and margins are set; false
+    // if painting cannot begin.
+    using DrawPage = std::function<bool(QPagedPaintDevice& page)>;
+
+    static constexpr int DefaultTimeLimitMs = 10000;
+
+    PrintJob(QWidget* window, DrawPage drawPage, int timeLimitMs = DefaultTimeLimitMs);
+    // Waits for the print thread, which lets go of the server within a moment.
+    ~PrintJob() override;
+
+    // The page drawn into a PDF with the given page layout; empty if it
+    // could not be drawn.
+    static QByteArray drawPdf(const QString& title, const QPageLayout& layout, const DrawPage& drawPage);
+    // The paper of the user's region (Letter in the United States, A4
+    // elsewhere) with Qt's PDF margins, for the page drawn at once.
+    static QPageLayout regionalPage();
+
+signals:
+    void finished(const tarvel::PrintOutcome& outcome);
+
+private:
+    struct Handover;
+
+    static void printThread(PrintJob* job, std::shared_ptr<Handover> handover);
+    // On the window thread, once the print server has named the page size.
+    void drawAtPrinterSize(const QPageLayout& layout);
+    void giveUpWaiting();
+
+    QWidget* window_;
+    DrawPage drawPage_;
+    std::shared_ptr<Handover> handover_;
+};
+
+}  // namespace tarvel

@@ -1,0 +1,502 @@
+// Printing and saving a page when things go wrong, on a real desktop (X and
+// metacity) with a real print server: a CUPS scheduler of this test's own,
+// with a CUPS-PDF queue, reached through CUPS_SERVER. Each row makes one
+// fault happen (a queue that rejects jobs, a scheduler stopped with SIGSTOP
+// before or during the job, one killed mid-request, a full disk, no print
+// server, no printer) and acts
+// as a user would, through the X server: clicks with xdotool on PRINT THIS
+// PAGE, on the message's buttons, on the main window. Needs root: the
+// CUPS-PDF backend runs as root, and the full disk is a tiny tmpfs mounted
+// here. Every scheduler and mount is stopped or undone by this test.
+#include <QtTest>
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <csignal>
+#include <pwd.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include "element_painter.h"
+#include "print_job.h"
+#include "program.h"
+#include "support.h"
+
+using namespace tarvel;
+using namespace tarvel::test;
+
+namespace {
+
+enum Fault {
+    NoFault,
+    NoPrintServer,
+    NoDefaultPrinter,
+    RejectingQueue,
+    HangingServer,             // stopped before the program asks it anything
+    ServerHangingBeforeTheJob, // stopped after naming the printer, before it makes the job
+    ServerDiesMidRequest,
+};
+enum Answer { NoMessage, Decline, SaveOverOlderFile, SaveOnFullDisk };
+
+const QString sheetName = "frmSail";
+const QString pdfName = "Tarvel - Sail Layout.pdf";
+
+QString run(const QString& program, const QStringList& arguments, int* status = nullptr) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    if (status) *status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return QString::fromLocal8Bit(process.readAll());
+}
+
+bool clickAt(QPoint global) {
+    return QProcess::execute("xdotool", {"mousemove", QString::number(global.x()), QString::number(global.y()),
+                                         "click", "1"}) == 0;
+}
+
+bool clickButton(QAbstractButton* button) { return clickAt(button->mapToGlobal(button->rect().center())); }
+
+// A window the user can click: mapped, exposed, and left where the window
+// manager put it.
+bool settled(QWidget* window) {
+    if (!window->isVisible() || !window->windowHandle() || !window->windowHandle()->isExposed()) return false;
+    const QPoint before = window->mapToGlobal(QPoint());
+    QTest::qWait(150);
+    return window->isVisible() && window->mapToGlobal(QPoint()) == before;
+}
+
+template <typename Widget>
+Widget* shownTopLevel() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<Widget*>(w); found && found->isVisible()) return found;
+    return nullptr;
+}
+
+// Runs `act` once on the first shown top-level widget of that type that
+// `matches`, looked for every 50 ms while the test goes on (a dialog that
+// runs its own event loop keeps the test's code waiting until it is closed).
+template <typename Widget>
+void whenShown(std::function<bool(Widget*)> matches, std::function<void(Widget*)> act) {
+    auto* poll = new QTimer;
+    poll->setInterval(50);
+    QObject::connect(poll, &QTimer::timeout, [poll, matches, act] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* shown = qobject_cast<Widget*>(w);
+            if (!shown || !shown->isVisible() || !matches(shown) || !settled(shown)) continue;
+            poll->stop();
+            poll->deleteLater();
+            act(shown);
+            return;
+        }
+    });
+    poll->start();
+}
+
+// A CUPS scheduler of this test's own: its own configuration, spool and
+// socket, so that neither the machine's scheduler nor another test's is
+// touched. Started and stopped by its process id.
+class PrintServer {
+public:
+    explicit PrintServer(const QString& folder) : root_(folder) {}
+    ~PrintServer() { stop(); }
+
+    QString socket() const { return root_ + "/cups.sock"; }
+    qint64 pid() const { return process_.processId(); }
+
+    QString start(bool withPrinter) {
+        QDir().mkpath(root_ + "/etc/ppd");
+        for (const char* sub : {"/etc/ssl", "/spool/tmp", "/cache", "/state", "/log"}) QDir().mkpath(root_ + sub);
+        write("/etc/cups-files.conf", QString("ServerRoot %1/etc\nRequestRoot %1/spool\nTempDir %1/spool/tmp\n"
+                                              "CacheDir %1/cache\nStateDir %1/state\nAccessLog %1/log/access_log\n"
+                                              "ErrorLog %1/log/error_log\nPageLog %1/log/page_log\n"
+                                              "SystemGroup root\n")
+                                          .arg(root_));
+        write("/etc/cupsd.conf", QString("Listen %1\nLogLevel info\nAccessLogLevel all\nBrowsing No\nWebInterface No\n"
+                                         "DefaultAuthType None\n<Location />\n  Order allow,deny\n  Allow all\n"
+                                         "</Location>\n<Policy default>\n  <Limit All>\n    Order deny,allow\n"
+                                         "  </Limit>\n</Policy>\n")
+                                     .arg(socket()));
+        process_.setProcessChannelMode(QProcess::MergedChannels);
+        process_.start("/usr/sbin/cupsd", {"-f", "-c", root_ + "/etc/cupsd.conf", "-s", root_ + "/etc/cups-files.conf"});
+        if (!process_.waitForStarted(5000)) return "cupsd does not start: " + process_.errorString();
+        QElapsedTimer waited;
+        waited.start();
+        while (!run("lpstat", {"-r"}).contains("scheduler is running")) {
+            if (waited.elapsed() > 10000) return "cupsd does not answer within 10 s: " + log();
+            QTest::qWait(100);
+        }
+        if (!withPrinter) return {};
+        int status = 0;
+        const QString added = run("lpadmin", {"-p", "PDF", "-v", "cups-pdf:/", "-m", "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd", "-E"}, &status);
+        if (status != 0) return "adding the CUPS-PDF queue: " + added;
+        run("lpadmin", {"-d", "PDF"});
+        if (!run("lpstat", {"-d"}).contains("system default destination: PDF")) return "PDF is not the default printer";
+        return {};
+    }
+
+    void stop() {
+        if (process_.state() == QProcess::NotRunning) return;
+        ::kill(pid_t(pid()), SIGCONT);  // a stopped scheduler takes no other signal
+        process_.terminate();
+        if (!process_.waitForFinished(5000)) process_.kill();
+        process_.waitForFinished(5000);
+    }
+
+    // The highest job number the scheduler has given, 0 for none.
+    int lastJob() const {
+        int last = 0;
+        static const QRegularExpression job("^PDF-(\\d+) ", QRegularExpression::MultilineOption);
+        for (auto m = job.globalMatch(run("lpstat", {"-W", "all", "-o"})); m.hasNext();)
+            last = std::max(last, m.next().captured(1).toInt());
+        return last;
+    }
+    bool jobCompleted(int job) const {
+        return run("lpstat", {"-W", "completed", "-o", "PDF"}).contains(QString("PDF-%1 ").arg(job));
+    }
+    // How many requests of that IPP operation the scheduler has answered.
+    int answered(const QString& operation) const {
+        QFile file(root_ + "/log/access_log");
+        return file.open(QIODevice::ReadOnly) ? int(file.readAll().count(" " + operation.toUtf8() + " ")) : 0;
+    }
+    QString log() const {
+        QFile file(root_ + "/log/error_log");
+        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll().right(2000)) : QString();
+    }
+
+private:
+    void write(const char* name, const QString& text) const {
+        QFile file(root_ + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    }
+
+    QString root_;
+    QProcess process_;
+};
+
+// The page CUPS-PDF wrote for that job since then, into the printing user's
+// folder; empty while there is none.
+QString printedPage(int job, const QDateTime& since) {
+    const QString folder = QString::fromLocal8Bit(getpwuid(getuid())->pw_dir) + "/PDF";
+    for (const QFileInfo& f : QDir(folder).entryInfoList({QString("*-job_%1.pdf").arg(job)}, QDir::Files))
+        if (f.lastModified() >= since && f.size() > 0) return f.filePath();
+    return {};
+}
+
+// Stops the scheduler between the program's question for the printer and
+// its request for the job. The job is asked for only after the page has
+// been drawn again at the printer's size on the window thread, so the
+// window thread is held, from the first event after the print job is
+// made, until the scheduler has answered for the printer.
+class StopServerBeforeTheJob : public QObject {
+public:
+    StopServerBeforeTheJob(const PrintServer& server, int lookupsBefore)
+        : server_(server), lookupsBefore_(lookupsBefore) {}
+    bool stopped() const { return stopped_; }
+    QString problem() const { return problem_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        // Sent while the job is being made, before its print thread starts.
+        if (event->type() == QEvent::ChildAdded && !held_) {
+            held_ = true;
+            QMetaObject::invokeMethod(this, [this] { hold(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void hold() {
+        QElapsedTimer held;
+        held.start();
+        while (server_.answered("Get-Printer-Attributes") == lookupsBefore_ && held.elapsed() < 10000)
+            QThread::msleep(20);
+        if (server_.answered("Get-Printer-Attributes") == lookupsBefore_)
+            problem_ = "the program did not ask for the printer";
+        else
+            stopped_ = ::kill(pid_t(server_.pid()), SIGSTOP) == 0;
+    }
+
+    const PrintServer& server_;
+    int lookupsBefore_;
+    bool held_ = false;
+    bool stopped_ = false;
+    QString problem_;
+};
+
+}  // namespace
+
+class TestDesktopPrinting : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void faults_data();
+    void faults();
+
+private:
+    Sheet& sheet() { return program->sheet(sheetName); }
+    void clickPrintLabel();
+    void clickMainWindow();
+
+    std::unique_ptr<QTemporaryDir> work;
+    std::unique_ptr<PrintServer> server;
+    std::unique_ptr<Program> program;
+    QString fullDisk;  // a mount point, while mounted
+};
+
+void TestDesktopPrinting::initTestCase() {
+    if (geteuid() != 0) QSKIP("needs root: the CUPS-PDF backend runs as root and the full disk is a tmpfs mount");
+    for (const char* tool : {"/usr/sbin/cupsd", "lpadmin", "lpstat", "cupsreject", "xdotool", "pdfinfo", "mount"})
+        QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty() || QFile::exists(tool),
+                 qPrintable(QString("%1 is not installed").arg(tool)));
+}
+
+void TestDesktopPrinting::init() {
+    // The print filters run as the lp user and must reach the spool.
+    work = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/tarvel-printing-XXXXXX");
+    QVERIFY(work->isValid());
+    QFile::setPermissions(work->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                            QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::ExeOther);
+    server = std::make_unique<PrintServer>(work->path() + "/cups");
+    // The program, the lp tools and the print thread all ask this scheduler.
+    qputenv("CUPS_SERVER", server->socket().toLocal8Bit());
+    qunsetenv("PRINTER");
+    qunsetenv("LPDEST");
+}
+
+void TestDesktopPrinting::cleanup() {
+    // The program first: its print thread lets go of a stopped scheduler.
+    program.reset();
+    server.reset();
+    if (!fullDisk.isEmpty()) QCOMPARE(QProcess::execute("umount", {fullDisk}), 0);
+    fullDisk.clear();
+    work.reset();
+}
+
+void TestDesktopPrinting::clickPrintLabel() {
+    const SheetElement& label = elementNamed(sheet(), QString::fromUtf8(sheet().table().printLabel));
+    QVERIFY(clickAt(sheet().mapToGlobal(pixelRect(label.box).center())));
+}
+
+// The middle of the main window's title bar, as a user brings it back.
+void TestDesktopPrinting::clickMainWindow() {
+    MainWindow& main = program->mainWindow();
+    const QRect frame = main.frameGeometry();
+    const int titleBar = main.geometry().top() - frame.top();
+    QVERIFY(titleBar > 4);
+    QVERIFY(clickAt(QPoint(frame.center().x(), frame.top() + titleBar / 2)));
+}
+
+void TestDesktopPrinting::faults_data() {
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("message");
+
+    const QString offer = "\n\nSave the page as a PDF file instead?";
+    const QString noPrinter = "No printer is set up on this computer, so the page was not printed." + offer;
+    QTest::newRow("printed") << int(NoFault) << int(NoMessage) << QString();
+    QTest::newRow("no print server; saved over an older file") << int(NoPrintServer) << int(SaveOverOlderFile) << noPrinter;
+    QTest::newRow("no default printer") << int(NoDefaultPrinter) << int(Decline) << noPrinter;
+    QTest::newRow("queue rejects jobs")
+        << int(RejectingQueue) << int(Decline)
+        << "The printer PDF refused the page, so it was not printed. The print server says: Destination \"PDF\" is "
+           "not accepting jobs. (server-error-not-accepting-jobs)" + offer;
+    QTest::newRow("server hangs (SIGSTOP)")
+        << int(HangingServer) << int(Decline)
+        << QString("The print server did not answer within %1 seconds, so the page was not printed. Should it answer "
+                   "later, the job is cancelled there and the page does not print.")
+                   .arg(PrintJob::DefaultTimeLimitMs / 1000) + offer;
+    QTest::newRow("server hangs before making the job (SIGSTOP), wakes up later")
+        << int(ServerHangingBeforeTheJob) << int(Decline)
+        << QString("The print server did not answer within %1 seconds, so the page was not printed. Should it answer "
+                   "later, the job is cancelled there and the page does not print.")
+                   .arg(PrintJob::DefaultTimeLimitMs / 1000) + offer;
+    QTest::newRow("server dies mid-request (SIGKILL)")
+        << int(ServerDiesMidRequest) << int(Decline)
+        << "The print server stopped while the page was being handed to it, so the page was not printed." + offer;
+    QTest::newRow("full disk") << int(NoPrintServer) << int(SaveOnFullDisk) << noPrinter;
+}
+
+void TestDesktopPrinting::faults() {
+    QFETCH(int, fault);
+    QFETCH(int, answer);
+    QFETCH(QString, message);
+
+    if (fault != NoPrintServer) {
+        const QString problem = server->start(fault != NoDefaultPrinter);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+    if (fault == RejectingQueue) QCOMPARE(QProcess::execute("cupsreject", {"PDF"}), 0);
+    const int jobsBefore = fault == NoPrintServer ? 0 : server->lastJob();
+    // File times have whole seconds on some file systems.
+    const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
+
+    program = std::make_unique<Program>();
+    MainWindow& main = program->mainWindow();
+    main.show();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QTRY_VERIFY(main.frameGeometry().height() > main.geometry().height());
+    program->openSheet(sheetName);
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet()));
+    QTRY_VERIFY(sheet().isActiveWindow());
+    QTRY_VERIFY(settled(&sheet()));
+
+    const bool hangs = fault == HangingServer || fault == ServerHangingBeforeTheJob;
+    if (fault == HangingServer || fault == ServerDiesMidRequest) QCOMPARE(::kill(pid_t(server->pid()), SIGSTOP), 0);
+    std::unique_ptr<StopServerBeforeTheJob> stopper;
+    if (fault == ServerHangingBeforeTheJob) {
+        // That needs the page drawn again at the printer's size.
+        const QPageLayout cupsPdfPage(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+        QVERIFY2(!PrintJob::regionalPage().isEquivalentTo(cupsPdfPage),
+                 "this row needs the page drawn again at the printer's size");
+        stopper = std::make_unique<StopServerBeforeTheJob>(*server, server->answered("Get-Printer-Attributes"));
+        sheet().installEventFilter(stopper.get());
+    }
+    clickPrintLabel();
+    if (stopper) {
+        QTRY_VERIFY2(stopper->stopped() || !stopper->problem().isEmpty(), "no print job was made");
+        QVERIFY2(stopper->stopped(), qPrintable(stopper->problem()));
+        sheet().removeEventFilter(stopper.get());
+    }
+    // A stopped scheduler holds the job in the middle of being handed over.
+    if (hangs || fault == ServerDiesMidRequest) QTRY_VERIFY(sheet().findChild<PrintJob*>());
+
+    if (hangs) {
+        // ...and the program answers the user meanwhile.
+        QTest::qWait(300);
+        QElapsedTimer answered;
+        answered.start();
+        clickMainWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(!sheet().isVisible(), 1000);
+        qInfo("while the print server hangs, a click on the main window hid the sheet after %lld ms",
+              answered.elapsed());
+        QVERIFY(sheet().findChild<PrintJob*>());
+        QVERIFY(!shownTopLevel<QMessageBox>());
+    }
+    if (fault == ServerDiesMidRequest) {
+        QTest::qWait(300);
+        QVERIFY(sheet().findChild<PrintJob*>());
+        QCOMPARE(::kill(pid_t(server->pid()), SIGKILL), 0);
+    }
+
+    if (answer == NoMessage) {
+        // Printed: silent, and the page comes out of the printer.
+        QTRY_VERIFY_WITH_TIMEOUT(server->lastJob() > jobsBefore, 10000);
+        const int job = server->lastJob();
+        QTRY_VERIFY_WITH_TIMEOUT(server->jobCompleted(job), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!printedPage(job, started).isEmpty(), 30000);
+        const QString printed = printedPage(job, started);
+        const QString info = run("pdfinfo", {printed});
+        QFile::remove(printed);
+        QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
+        // The printer's own paper: A4 on CUPS-PDF.
+        QVERIFY2(info.contains("Page size:       595 x 842 pts (A4)"), qPrintable(info));
+        QVERIFY(!shownTopLevel<QMessageBox>());
+        QVERIFY(sheet().isVisible());
+        qInfo("printed: job PDF-%d, one A4 page, no message", job);
+        return;
+    }
+
+    // Not printed: the message says why and offers the page as a PDF file.
+    QMessageBox* box = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((box = shownTopLevel<QMessageBox>()), PrintJob::DefaultTimeLimitMs + 5000);
+    QCOMPARE(box->text(), message);
+    qInfo("message: \"%s\"", qPrintable(box->text()));
+    QTRY_VERIFY(settled(box));
+
+    if (answer == Decline) {
+        QVERIFY(clickButton(box->button(QMessageBox::Cancel)));
+        QTRY_VERIFY(!shownTopLevel<QMessageBox>());
+    } else {
+        // The page goes to a folder holding an older file of the same name.
+        const QString folder = work->path() + "/save";
+        QVERIFY(QDir().mkpath(folder));
+        if (answer == SaveOnFullDisk) {
+            QCOMPARE(QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=12k", "tmpfs", folder}), 0);
+            fullDisk = folder;
+        }
+        const QString target = folder + "/" + pdfName;
+        const QByteArray older = "%PDF-1.4\n% the plan saved last week\n%%EOF\n";
+        {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(older), older.size());
+        }
+        QString failure;
+        const auto any = [](auto*) { return true; };
+        whenShown<QFileDialog>(any, [&](QFileDialog* files) {
+            files->selectFile(target);
+            // Replacing the older file is confirmed when asked.
+            whenShown<QMessageBox>([](QMessageBox* m) { return m->text().contains("already exists"); },
+                                   [](QMessageBox* confirm) { clickButton(confirm->button(QMessageBox::Yes)); });
+            whenShown<QMessageBox>([](QMessageBox* m) { return m->text().contains("not saved"); },
+                                   [&failure](QMessageBox* saved) {
+                                       failure = saved->text();
+                                       clickButton(saved->button(QMessageBox::Ok));
+                                   });
+            auto* buttons = files->findChild<QDialogButtonBox*>();
+            QVERIFY(buttons);
+            clickButton(buttons->button(QDialogButtonBox::Save));
+        });
+        QVERIFY(clickButton(box->button(QMessageBox::Save)));
+
+        if (answer == SaveOnFullDisk) {
+            QTRY_VERIFY_WITH_TIMEOUT(!failure.isEmpty(), 20000);
+            QCOMPARE(failure, QString("The page was not saved as %1: No space left on device.\n\nA file of that "
+                                      "name that was there before is unchanged.")
+                                  .arg(target));
+            qInfo("message: \"%s\"", qPrintable(failure));
+            QTRY_VERIFY(!shownTopLevel<QMessageBox>() && !shownTopLevel<QFileDialog>());
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), older);
+            qInfo("the older file is unchanged (%lld bytes)", file.size());
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(target).size() > older.size(), 20000);
+            QTRY_VERIFY(!shownTopLevel<QMessageBox>() && !shownTopLevel<QFileDialog>());
+            const QString info = run("pdfinfo", {target});
+            QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
+            QVERIFY2(info.contains(QRegularExpression("Title:\\s+Tarvel - Sail Layout\\n")), qPrintable(info));
+            qInfo("saved over the older file: a whole one-page PDF of %lld bytes", QFileInfo(target).size());
+        }
+        // No temporary or partial file next to it.
+        const QStringList entries =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QCOMPARE(entries, QStringList{pdfName});
+    }
+
+    if (hangs) {
+        // The scheduler wakes up: the page must not print now.
+        QCOMPARE(::kill(pid_t(server->pid()), SIGCONT), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!sheet().findChild<PrintJob*>(), 10000);
+        QTest::qWait(1000);
+        if (fault == HangingServer) {
+            QCOMPARE(server->lastJob(), jobsBefore);
+            qInfo("after the print server woke up: no job was made, nothing printed");
+        } else {
+            // The job it made late was cancelled at once, and nothing comes out.
+            const int job = server->lastJob();
+            QCOMPARE(job, jobsBefore + 1);
+            QVERIFY2(server->log().contains(QString("[Job %1] Canceled by").arg(job)), qPrintable(server->log()));
+            QTest::qWait(2000);
+            QVERIFY(printedPage(job, started).isEmpty());
+            qInfo("after the print server woke up: it made job PDF-%d, which the program cancelled; nothing printed", job);
+        }
+    }
+    // A refused job leaves no job behind either.
+    if (fault == RejectingQueue || fault == NoDefaultPrinter) QCOMPARE(server->lastJob(), jobsBefore);
+}
+
+QTEST_MAIN(TestDesktopPrinting)
+#include "desktop_printing.moc"

@@ -1,0 +1,66 @@
+#include "support.h"
+
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "program_windows.h"
+
+namespace tarvel::test {
+
+QStringList sheetNames() {
+    QStringList names;
+    for (const ProgramSheet& sheet : programSheets()) names << QString::fromUtf8(sheet.table().name);
+    return names;
+}
+
+QStringList windowNames() { return QStringList{"Main"} + sheetNames(); }
+
+void typeHeight(Program& program, const QString& text) { program.mainWindow().heightField()->setPlainText(text); }
+
+const SheetElement* elementNamedIfAny(const ElementView& view, const QString& name) {
+    for (const SheetElement& e : view.elements())
+        if (e.name == name) return &e;
+    return nullptr;
+}
+
+const SheetElement& elementNamed(const ElementView& view, const QString& name) {
+    const SheetElement* e = elementNamedIfAny(view, name);
+    if (!e) qFatal("%s has no element named \"%s\"", qPrintable(view.windowName()), qPrintable(name));
+    return *e;
+}
+
+QColor tableColour(quint32 bbggrr) {
+    return QColor(int(bbggrr & 0xFF), int((bbggrr >> 8) & 0xFF), int((bbggrr >> 16) & 0xFF));
+}
+
+bool printToPdf(const Sheet& sheet, const QString& path) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    return sheet.printTo(printer);
+}
+
+bool pdfRasteriserInstalled() { return !QStandardPaths::findExecutable("pdftoppm").isEmpty(); }
+
+PrintedPage printAndRasterise(const Sheet& sheet, int dotsPerInch) {
+    QTemporaryDir dir;
+    if (!dir.isValid()) return {{}, "no temporary folder: " + dir.errorString()};
+    const QString pdf = dir.filePath("page.pdf");
+    if (!printToPdf(sheet, pdf)) return {{}, sheet.windowName() + " could not begin printing to " + pdf};
+    const QString base = dir.filePath("page");
+    QProcess rasteriser;
+    rasteriser.start("pdftoppm", {"-r", QString::number(dotsPerInch), "-png", "-singlefile", pdf, base});
+    if (!rasteriser.waitForFinished(60000)) return {{}, "pdftoppm did not finish: " + rasteriser.errorString()};
+    if (rasteriser.exitStatus() != QProcess::NormalExit || rasteriser.exitCode() != 0)
+        return {{}, QString("pdftoppm failed with status %1: %2")
+                        .arg(rasteriser.exitCode())
+                        .arg(QString::fromLocal8Bit(rasteriser.readAllStandardError()))};
+    const QImage page(base + ".png");
+    if (page.isNull()) return {{}, "pdftoppm wrote no readable page"};
+    return {page, {}};
+}
+
+}  // namespace tarvel::test

@@ -1,0 +1,48 @@
+#pragma once
+// What the tests of the calculator share: the program's windows by name,
+// typing a height, finding an element, the tables' colours, and a printed
+// page read back by an independent rasteriser.
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include "program.h"
+
+namespace tarvel::test {
+
+// The sheets in the order of the main window's buttons, from the program's registry.
+QStringList sheetNames();
+// "Main" and then every sheet.
+QStringList windowNames();
+
+// The text put into the main window's height field in one edit, as a paste
+// over the whole field would put it; the pass runs before this returns.
+void typeHeight(Program& program, const QString& text);
+
+// The element of that name; a missing one ends the test run naming the
+// window and the element (a test cannot go on without it).
+const SheetElement& elementNamed(const ElementView& view, const QString& name);
+// The element of that name, or nullptr for a test that asks whether it exists.
+const SheetElement* elementNamedIfAny(const ElementView& view, const QString& name);
+
+// A colour as the element tables write it, 0x00BBGGRR, converted here and
+// not by the program's painter.
+QColor tableColour(quint32 bbggrr);
+
+// Prints the sheet through its own print path into a PDF file at `path`, at
+// the resolution the program prints with; false if the printer cannot begin.
+bool printToPdf(const Sheet& sheet, const QString& path);
+
+// Whether pdftoppm, the rasteriser the printed pages are read back with, is installed.
+bool pdfRasteriserInstalled();
+
+struct PrintedPage {
+    QImage image;     // the page at the dots per inch asked for
+    QString problem;  // empty when the page was printed and read back
+};
+// The sheet printed to a PDF file, and that page rasterised by pdftoppm.
+PrintedPage printAndRasterise(const Sheet& sheet, int dotsPerInch);
+
+}  // namespace tarvel::test
