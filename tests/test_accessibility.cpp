@@ -7,16 +7,11 @@
 
 #include "element_painter.h"
 #include "program.h"
+#include "support.h"
 
 using namespace tarvel;
 
 namespace {
-
-const SheetElement* elementNamed(const ElementView& view, const QString& name) {
-    for (const SheetElement& e : view.elements())
-        if (e.name == name) return &e;
-    return nullptr;
-}
 
 // Where the window paints an element, on the screen.
 QRect screenRect(const ElementView& view, const SheetElement& e) {
@@ -60,7 +55,7 @@ QWidget* topLevelOf(Program& p, const QString& window) {
 // The label child of an element, found by walking the window's tree.
 QAccessibleInterface* findLabel(Program& p, const QString& window, const QString& element) {
     ElementView& view = p.window(window);
-    const SheetElement* e = elementNamed(view, element);
+    const SheetElement* e = test::elementNamedIfAny(view, element);
     if (!e) return nullptr;
     for (QAccessibleInterface* iface : tree(topLevelOf(p, window)))
         if (!iface->object() && iface->rect() == screenRect(view, *e)) return iface;
@@ -72,10 +67,6 @@ QAccessibleInterface* findByName(QWidget* topLevel, const QString& name, const Q
         if (iface->text(QAccessible::Name) == name && iface->text(QAccessible::Description) == description) return iface;
     return nullptr;
 }
-
-const QStringList windowNames{"Main",       "frmSail",    "frmFabric",          "frmBridleConnections",
-                              "frmNailBoard", "frmClassic", "frmClassicBridling", "frmCascade",
-                              "frmCascadeBridling"};
 
 // Name changes reported while a test listens.
 struct Announcement {
@@ -125,7 +116,7 @@ void TestAccessibility::figuresAtHeight100() {
     QFETCH(QString, name);
     QFETCH(QString, description);
     Program p;
-    p.mainWindow().heightField()->setPlainText("100");
+    test::typeHeight(p, "100");
     QAccessibleInterface* child = findLabel(p, window, field);
     QVERIFY2(child, qPrintable(field + " is not in the tree of " + window));
     QCOMPARE(child->role(), QAccessible::StaticText);
@@ -136,8 +127,8 @@ void TestAccessibility::figuresAtHeight100() {
 // Whatever a pass writes, the tree reads the same; every figure says what it is.
 void TestAccessibility::everyFigureIsNamedByItsCaption() {
     Program p;
-    p.mainWindow().heightField()->setPlainText("437");
-    for (const QString& window : windowNames) {
+    test::typeHeight(p, "437");
+    for (const QString& window : test::windowNames()) {
         ElementView& view = p.window(window);
         for (const SheetElement& e : view.elements()) {
             if (!e.isValueField()) continue;
@@ -154,7 +145,7 @@ void TestAccessibility::everyFigureIsNamedByItsCaption() {
 // or a widget of the window, each label with a caption exactly once.
 void TestAccessibility::onlyLabelsAreChildren() {
     Program p;
-    for (const QString& window : windowNames) {
+    for (const QString& window : test::windowNames()) {
         ElementView& view = p.window(window);
         const QStringList names = childNames(view);
         for (int i = 0; i < names.size(); ++i) {
@@ -164,7 +155,7 @@ void TestAccessibility::onlyLabelsAreChildren() {
                 QCOMPARE(child->object()->parent(), &view);
                 continue;
             }
-            const SheetElement* e = elementNamed(view, names[i]);
+            const SheetElement* e = test::elementNamedIfAny(view, names[i]);
             QVERIFY2(e && e->kind == Kind::Label, qPrintable(window + "/" + names[i]));
         }
         for (const SheetElement& e : view.elements())
@@ -196,12 +187,12 @@ void TestAccessibility::readingOrder() {
 
 void TestAccessibility::pointerFindsTopmostLabel() {
     Program p;
-    p.mainWindow().heightField()->setPlainText("100");
+    test::typeHeight(p, "100");
     ElementView& sail = p.sheet("frmSail");
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&sail);
     const auto pointAt = [&](int x, int y) { return sail.mapToGlobal(pixelRect(QRect(x, y, 1, 1)).topLeft()); };
 
-    const QPoint onValueA = screenRect(sail, *elementNamed(sail, "ValueA")).center();
+    const QPoint onValueA = screenRect(sail, test::elementNamed(sail, "ValueA")).center();
     QAccessibleInterface* hit = window->childAt(onValueA.x(), onValueA.y());
     QVERIFY(hit);
     QCOMPARE(hit->text(QAccessible::Name), QString("100.0"));
@@ -241,7 +232,7 @@ void TestAccessibility::sheetButtonsOpenTheirSheets() {
     QFETCH(QString, description);
     QFETCH(QString, sheet);
     Program p;
-    p.mainWindow().heightField()->setPlainText("100");
+    test::typeHeight(p, "100");
     QAccessibleInterface* button = findByName(&p.mainWindow(), name, description);
     QVERIFY(button);
     QCOMPARE(button->role(), QAccessible::Button);
@@ -252,14 +243,14 @@ void TestAccessibility::sheetButtonsOpenTheirSheets() {
     QVERIFY(!p.sheet(sheet).isVisible());
     actions->doAction(QAccessibleActionInterface::pressAction());
     QTRY_VERIFY(p.sheet(sheet).isVisible());
-    for (const QString& other : windowNames.mid(1))
+    for (const QString& other : test::sheetNames())
         if (other != sheet) QVERIFY2(!p.sheet(other).isVisible(), qPrintable(other));
     if (sheet == "frmSail") QCOMPARE(p.sheet(sheet).fieldText("ValueADup"), QString("100.0"));  // its opening step ran
 }
 
 void TestAccessibility::printLabelsArePushButtons() {
     Program p;
-    for (const QString& window : windowNames.mid(1)) {
+    for (const QString& window : test::sheetNames()) {
         Sheet& sheet = p.sheet(window);
         const QString label = QString::fromUtf8(sheet.table().printLabel);
         QAccessibleInterface* child = findLabel(p, window, label);
@@ -303,13 +294,13 @@ void TestAccessibility::shownWindowsAnnounceChangedFigures() {
     QVERIFY(p.sheet("frmSail").isVisible());
 
     QHash<QString, QString> before;
-    for (const QString& window : windowNames)
+    for (const QString& window : test::windowNames())
         for (const SheetElement& e : p.window(window).elements())
             if (e.kind == Kind::Label) before.insert(window + "/" + e.name, p.window(window).fieldText(e.name));
 
     announcements.clear();
     const auto previousHandler = QAccessible::installUpdateHandler(listen);
-    p.mainWindow().heightField()->setPlainText("100");
+    test::typeHeight(p, "100");
     QAccessible::installUpdateHandler(previousHandler);
 
     std::set<QString> announced;
@@ -323,7 +314,7 @@ void TestAccessibility::shownWindowsAnnounceChangedFigures() {
         }
     }
     std::set<QString> changed;
-    for (const QString& window : windowNames) {
+    for (const QString& window : test::windowNames()) {
         ElementView& view = p.window(window);
         for (const SheetElement& e : view.elements()) {
             const QString key = window + "/" + e.name;

@@ -57,7 +57,7 @@ const QByteArray oldContent = "the pattern as it was\n";
 
 }  // namespace
 
-class AtomicFileTest : public QObject {
+class TestAtomicFile : public QObject {
     Q_OBJECT
 private slots:
     void writesANewFile();
@@ -69,7 +69,7 @@ private slots:
     void missingFolderIsReported();
 };
 
-void AtomicFileTest::writesANewFile() {
+void TestAtomicFile::writesANewFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath("pattern.svg");
     QCOMPARE(writeFileAtomically(path, writing("<svg/>\n")), std::nullopt);
@@ -77,7 +77,7 @@ void AtomicFileTest::writesANewFile() {
     QCOMPARE(entries(dir.path()), QStringList{"pattern.svg"});
 }
 
-void AtomicFileTest::replacesAnExistingFileWhole() {
+void TestAtomicFile::replacesAnExistingFileWhole() {
     QTemporaryDir dir;
     const QString path = dir.filePath("pattern.dxf");
     writeAll(path, QByteArray(100000, 'x'));
@@ -86,7 +86,7 @@ void AtomicFileTest::replacesAnExistingFileWhole() {
     QCOMPARE(entries(dir.path()), QStringList{"pattern.dxf"});
 }
 
-void AtomicFileTest::contentThatCannotBeMadeLeavesTheOldFile() {
+void TestAtomicFile::contentThatCannotBeMadeLeavesTheOldFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath("pattern.svg");
     writeAll(path, oldContent);
@@ -99,7 +99,7 @@ void AtomicFileTest::contentThatCannotBeMadeLeavesTheOldFile() {
     QCOMPARE(entries(dir.path()), QStringList{"pattern.svg"});
 }
 
-void AtomicFileTest::fullDiskLeavesTheOldFile() {
+void TestAtomicFile::fullDiskLeavesTheOldFile() {
     QTemporaryDir dir;
     Mount disk(dir.path(), 0, "size=12k");
     if (!disk.mounted()) QSKIP("mounting a small file system needs root");
@@ -122,13 +122,13 @@ void AtomicFileTest::fullDiskLeavesTheOldFile() {
     QCOMPARE(readAll(path), QByteArray("fits\n"));
 }
 
-void AtomicFileTest::folderThatCannotBeWrittenLeavesTheOldFile_data() {
+void TestAtomicFile::folderThatCannotBeWrittenLeavesTheOldFile_data() {
     QTest::addColumn<bool>("existing");
     QTest::newRow("replacing a file") << true;
     QTest::newRow("a new file") << false;
 }
 
-void AtomicFileTest::folderThatCannotBeWrittenLeavesTheOldFile() {
+void TestAtomicFile::folderThatCannotBeWrittenLeavesTheOldFile() {
     QFETCH(bool, existing);
     QTemporaryDir dir;
     const QString path = dir.filePath("pattern.svg");
@@ -159,7 +159,7 @@ void AtomicFileTest::folderThatCannotBeWrittenLeavesTheOldFile() {
     }
 }
 
-void AtomicFileTest::missingFolderIsReported() {
+void TestAtomicFile::missingFolderIsReported() {
     QTemporaryDir dir;
     const std::optional<QString> reason = writeFileAtomically(dir.filePath("no/such/folder/pattern.svg"), writing("x"));
     QVERIFY(reason);
@@ -167,5 +167,5 @@ void AtomicFileTest::missingFolderIsReported() {
     QVERIFY(entries(dir.path()).isEmpty());
 }
 
-QTEST_APPLESS_MAIN(AtomicFileTest)
+QTEST_APPLESS_MAIN(TestAtomicFile)
 #include "test_atomic_file.moc"

@@ -103,7 +103,7 @@ void addHeightAndAllowanceRows() {
 
 }  // namespace
 
-class EngineCuttingPatternTest : public QObject {
+class TestEngineCuttingPattern : public QObject {
     Q_OBJECT
 private slots:
     void edgesHaveTheEngineLengths_data() { addHeightRows(); }
@@ -128,7 +128,7 @@ private slots:
     void allowanceOutOfRangeIsRefused();
 };
 
-void EngineCuttingPatternTest::edgesHaveTheEngineLengths() {
+void TestEngineCuttingPattern::edgesHaveTheEngineLengths() {
     QFETCH(int, height);
     const KiteDimensions d = computeKiteDimensions(height);
     const CuttingPattern pattern = computeCuttingPattern(d, 10);
@@ -158,7 +158,7 @@ void EngineCuttingPatternTest::edgesHaveTheEngineLengths() {
     }
 }
 
-void EngineCuttingPatternTest::hypotenusesAreWhatTheLegsMake() {
+void TestEngineCuttingPattern::hypotenusesAreWhatTheLegsMake() {
     QFETCH(int, height);
     const KiteDimensions d = computeKiteDimensions(height);
     const CuttingPattern pattern = computeCuttingPattern(d, 10);
@@ -184,7 +184,7 @@ void EngineCuttingPatternTest::hypotenusesAreWhatTheLegsMake() {
     }
 }
 
-void EngineCuttingPatternTest::leftPiecesAreTheRightOnesTurnedOver() {
+void TestEngineCuttingPattern::leftPiecesAreTheRightOnesTurnedOver() {
     QFETCH(int, height);
     const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(height), 20);
     for (const char* side : {"Upper", "Lower"}) {
@@ -209,7 +209,7 @@ void EngineCuttingPatternTest::leftPiecesAreTheRightOnesTurnedOver() {
     }
 }
 
-void EngineCuttingPatternTest::cuttingEdgesAreParallelAtTheAllowance() {
+void TestEngineCuttingPattern::cuttingEdgesAreParallelAtTheAllowance() {
     QFETCH(int, height);
     QFETCH(int, allowance);
     const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(height), allowance);
@@ -233,7 +233,7 @@ void EngineCuttingPatternTest::cuttingEdgesAreParallelAtTheAllowance() {
     }
 }
 
-void EngineCuttingPatternTest::cuttingLinesNeverOverlap() {
+void TestEngineCuttingPattern::cuttingLinesNeverOverlap() {
     QFETCH(int, height);
     QFETCH(int, allowance);
     const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(height), allowance);
@@ -263,7 +263,7 @@ void EngineCuttingPatternTest::cuttingLinesNeverOverlap() {
     QVERIFY(std::abs(maxY - pattern.clothLengthMm) < 1e-9);
 }
 
-void EngineCuttingPatternTest::overlapCheckSeesAnOverlap() {
+void TestEngineCuttingPattern::overlapCheckSeesAnOverlap() {
     // The check above finds a real overlap, a touch along an edge is none.
     const Polygon square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
     const Polygon shifted{{9, 9}, {19, 9}, {19, 19}, {9, 19}};
@@ -274,7 +274,7 @@ void EngineCuttingPatternTest::overlapCheckSeesAnOverlap() {
     QVERIFY(std::abs(overlapArea(square, triangle) - 25) < 1e-12);
 }
 
-void EngineCuttingPatternTest::layoutFollowsTheFabricSheet() {
+void TestEngineCuttingPattern::layoutFollowsTheFabricSheet() {
     const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(150), 10);
     auto box = [](const Polygon& p) {
         QRectF r;
@@ -297,7 +297,7 @@ void EngineCuttingPatternTest::layoutFollowsTheFabricSheet() {
     QVERIFY(std::abs(panelA.marks[0].from.y - (top - computeKiteDimensions(150).SailH * 10)) < 1e-9);
 }
 
-void EngineCuttingPatternTest::zeroAllowanceGivesOneLine() {
+void TestEngineCuttingPattern::zeroAllowanceGivesOneLine() {
     const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(333), 0);
     for (const PatternPiece& p : pattern.pieces)
         for (std::size_t i = 0; i < p.sewingOutline.size(); ++i) {
@@ -311,7 +311,7 @@ void EngineCuttingPatternTest::zeroAllowanceGivesOneLine() {
     QVERIFY(length(minus(upperRight[2], upperLeft[1])) < 1e-9);
 }
 
-void EngineCuttingPatternTest::panelAMarks() {
+void TestEngineCuttingPattern::panelAMarks() {
     QFETCH(int, height);
     const KiteDimensions d = computeKiteDimensions(height);
     const int allowance = 15;
@@ -346,7 +346,7 @@ void EngineCuttingPatternTest::panelAMarks() {
     }
 }
 
-void EngineCuttingPatternTest::segmentNOnEdgeF() {
+void TestEngineCuttingPattern::segmentNOnEdgeF() {
     QFETCH(int, height);
     const KiteDimensions d = computeKiteDimensions(height);
     const CuttingPattern pattern = computeCuttingPattern(d, 10);
@@ -372,7 +372,7 @@ void EngineCuttingPatternTest::segmentNOnEdgeF() {
     }
 }
 
-void EngineCuttingPatternTest::labels() {
+void TestEngineCuttingPattern::labels() {
     const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(150), 10);
     const PatternPiece& panelA = piece(pattern, "Panel A");
     QCOMPARE(panelA.labels.size(), std::size_t(3));
@@ -408,7 +408,7 @@ void EngineCuttingPatternTest::labels() {
     QVERIFY2(cloth.contains(width + " cm wide"), qPrintable(cloth));
 }
 
-void EngineCuttingPatternTest::nothingToCutAtHeightZero() {
+void TestEngineCuttingPattern::nothingToCutAtHeightZero() {
     const KiteDimensions d = computeKiteDimensions(0);
     QVERIFY(!hasPiecesToCut(d));
     QVERIFY(hasPiecesToCut(computeKiteDimensions(1)));
@@ -420,12 +420,12 @@ void EngineCuttingPatternTest::nothingToCutAtHeightZero() {
     }
 }
 
-void EngineCuttingPatternTest::allowanceOutOfRangeIsRefused() {
+void TestEngineCuttingPattern::allowanceOutOfRangeIsRefused() {
     const KiteDimensions d = computeKiteDimensions(100);
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, computeCuttingPattern(d, -1));
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, computeCuttingPattern(d, 51));
     QCOMPARE(computeCuttingPattern(d, 50).seamAllowanceMm, 50);
 }
 
-QTEST_APPLESS_MAIN(EngineCuttingPatternTest)
+QTEST_APPLESS_MAIN(TestEngineCuttingPattern)
 #include "test_engine_cutting_pattern.moc"

@@ -11,7 +11,7 @@
 
 using namespace tarvel;
 
-class PatternFilesTest : public QObject {
+class TestPatternFiles : public QObject {
     Q_OBJECT
 private slots:
     void readBackByOtherPrograms_data();
@@ -20,7 +20,7 @@ private slots:
     void dxfNumbersIgnoreTheLocale();
 };
 
-void PatternFilesTest::readBackByOtherPrograms_data() {
+void TestPatternFiles::readBackByOtherPrograms_data() {
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("allowance");
     QTest::newRow("1 cm, 1 cm") << 1 << 10;
@@ -30,7 +30,7 @@ void PatternFilesTest::readBackByOtherPrograms_data() {
     QTest::newRow("800 cm, 1 cm") << 800 << 10;
 }
 
-void PatternFilesTest::readBackByOtherPrograms() {
+void TestPatternFiles::readBackByOtherPrograms() {
     QFETCH(int, height);
     QFETCH(int, allowance);
     const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(height), allowance);
@@ -41,7 +41,7 @@ void PatternFilesTest::readBackByOtherPrograms() {
     pattern_files::check(pattern, dir.path(), {"--dxf", dxf, "--svg", svg});
 }
 
-void PatternFilesTest::writersReportARefusingDevice() {
+void TestPatternFiles::writersReportARefusingDevice() {
     const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(100), 10);
     for (PatternFormat format : {PatternFormat::Svg, PatternFormat::Dxf}) {
         QBuffer readOnly;
@@ -51,7 +51,7 @@ void PatternFilesTest::writersReportARefusingDevice() {
     }
 }
 
-void PatternFilesTest::dxfNumbersIgnoreTheLocale() {
+void TestPatternFiles::dxfNumbersIgnoreTheLocale() {
     // Under regional settings with a decimal comma the files still carry
     // full stops, and every figure reads back exactly.
     if (!setlocale(LC_NUMERIC, "de_DE.UTF-8")) QSKIP("the de_DE.UTF-8 locale is not generated here");
@@ -75,5 +75,5 @@ void PatternFilesTest::dxfNumbersIgnoreTheLocale() {
     QVERIFY(std::abs(QLocale::c().toDouble(width.captured(1)) - pattern.clothWidthMm) <= 0.0005);
 }
 
-QTEST_MAIN(PatternFilesTest)
+QTEST_MAIN(TestPatternFiles)
 #include "test_pattern_files.moc"
