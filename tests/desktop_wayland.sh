@@ -100,6 +100,12 @@ weston-debug xwm-wm-x11 >"$work/xwm.log" 2>&1 &
 xwm_log_pid=$!
 poll 5 grep -q . "$work/xwm.log" || true  # the stream opens with the first event
 unset QT_QPA_PLATFORM XDG_SESSION_TYPE
+# In the sanitizer build: Qt's Wayland plugin and libwayland-client keep
+# some allocations until the process ends, reached through code without
+# frame pointers (one frame deep, one of them in an unloaded plugin), so no
+# suppression can name them. The probe's windows and the program's own code
+# are leak-checked by every other desktop test.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 echo "weston on $WAYLAND_DISPLAY, XWayland on $DISPLAY"
 
 # --- the probe: one program at a time, driven through a pipe
