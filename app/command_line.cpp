@@ -2,8 +2,10 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -11,7 +13,9 @@
 #include <vector>
 
 #include "cutting_pattern.h"
+#include "kite_quantities.h"
 #include "pattern_export.h"
+#include "plan_pdf.h"
 
 namespace tarvel {
 
@@ -31,13 +35,22 @@ struct Options {
     QCommandLineOption version{{"v", "version"}, "Show the program's version and exit."};
     QCommandLineOption height{"height", "The height of panel A in whole centimetres, 0 to 800.", "H"};
     QCommandLineOption pattern{"pattern",
-                               "Write the sail's cutting pieces at true size to FILE, an .svg or a .dxf file.",
+                               "Write the sail's cutting pieces at true size to FILE, an .svg or a .dxf file, or "
+                               "a .pdf file tiled over the pages of a home printer.",
                                "FILE"};
     QCommandLineOption seamAllowance{
         "seam-allowance", "The seam allowance around each piece, 0 to 5 cm in millimetre steps (default 1).", "CM"};
+    QCommandLineOption paper{"paper", "The paper of a tiled .pdf pattern: a4 (the default) or letter.", "PAPER"};
+    QCommandLineOption landscape{"landscape", "Lay the tiled .pdf pattern's pages landscape."};
+    QCommandLineOption plan{"plan", "Write the whole plan, the eight sheets one to a page, to FILE.pdf.", "FILE"};
+    QCommandLineOption dimensions{"dimensions",
+                                  "Print every dimension of the kite: name, text as the sheets show it with a "
+                                  "decimal point, and unit, separated by tabs."};
+    QCommandLineOption json{"json", "With --dimensions, print them as one JSON object."};
 
     void addTo(QCommandLineParser& parser) const {
-        for (const QCommandLineOption* option : {&help, &version, &height, &pattern, &seamAllowance})
+        for (const QCommandLineOption* option :
+             {&help, &version, &height, &pattern, &seamAllowance, &paper, &landscape, &plan, &dimensions, &json})
             parser.addOption(*option);
     }
 };
@@ -55,6 +68,8 @@ struct ExportAction {
     const QCommandLineOption* option;
     std::vector<const QCommandLineOption*> ownOptions;
     std::function<int(const Request&)> run;
+    // Finds the mistakes in its arguments before any action writes a file.
+    std::function<void(const Request&)> check = {};
 };
 
 QString optionName(const QCommandLineOption& option) { return "--" + option.names().constLast(); }
@@ -85,18 +100,71 @@ int parseSeamAllowanceMm(const QString& text) {
     return int(std::lround(mm));
 }
 
+// The paper of a tiled pattern; only a .pdf pattern takes one.
+TiledPaper parsePaper(const Request& request, bool tiled) {
+    const std::optional<QString> size = singleValue(request.parser, request.options.paper);
+    const bool landscape = request.parser.isSet(request.options.landscape);
+    if (!tiled) {
+        if (size) throw UsageError{"--paper goes with --pattern FILE.pdf"};
+        if (landscape) throw UsageError{"--landscape goes with --pattern FILE.pdf"};
+        return {};
+    }
+    TiledPaper paper;
+    paper.landscape = landscape;
+    if (size) {
+        const QString name = size->toLower();
+        if (name == "a4")
+            paper.size = Paper::A4;
+        else if (name == "letter")
+            paper.size = Paper::Letter;
+        else
+            throw UsageError{"--paper must be a4 or letter, not '" + *size + "'"};
+    }
+    return paper;
+}
+
 int exportPattern(const Request& request) {
     const QString path = *singleValue(request.parser, request.options.pattern);
     const std::optional<PatternFormat> format = patternFormatOfFile(path);
-    if (!format) throw UsageError{"--pattern needs a file ending in .svg or .dxf, not '" + path + "'"};
+    if (!format) throw UsageError{"--pattern needs a file ending in .svg, .dxf or .pdf, not '" + path + "'"};
+    const TiledPaper paper = parsePaper(request, *format == PatternFormat::TiledPdf);
     const std::optional<QString> allowance = singleValue(request.parser, request.options.seamAllowance);
     const int allowanceMm = allowance ? parseSeamAllowanceMm(*allowance) : 10;
     const KiteDimensions dimensions = computeKiteDimensions(request.heightCm);
     if (!hasPiecesToCut(dimensions)) throw UsageError{nothingToCutMessage};
 
     const CuttingPattern pattern = computeCuttingPattern(dimensions, allowanceMm);
-    if (const std::optional<QString> reason = saveCuttingPattern(path, *format, pattern)) {
+    if (const std::optional<QString> reason = saveCuttingPattern(path, *format, pattern, paper)) {
         std::fprintf(stderr, "tarvel: cannot write %s: %s\n", qPrintable(path), qPrintable(*reason));
+        return cannotWrite;
+    }
+    return 0;
+}
+
+void checkPlanFile(const Request& request) {
+    const QString path = *singleValue(request.parser, request.options.plan);
+    if (QFileInfo(path).suffix().compare("pdf", Qt::CaseInsensitive) != 0)
+        throw UsageError{"--plan needs a file ending in .pdf, not '" + path + "'"};
+}
+
+// At height 0 too: every sheet then shows its figures for no kite at all.
+int exportPlan(const Request& request) {
+    const QString path = *singleValue(request.parser, request.options.plan);
+    if (const std::optional<QString> reason = savePlanPdf(path, request.heightCm)) {
+        std::fprintf(stderr, "tarvel: cannot write %s: %s\n", qPrintable(path), qPrintable(*reason));
+        return cannotWrite;
+    }
+    return 0;
+}
+
+int printDimensions(const Request& request) {
+    const KiteDimensions record = computeKiteDimensions(request.heightCm);
+    const bool json = request.parser.isSet(request.options.json);
+    const std::string text = json ? quantityJson(record) : quantityLines(record);
+    // Standard output may be a full disk or a closed pipe: a script must not
+    // take half a list for the whole.
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "tarvel: cannot write the dimensions: %s\n", std::strerror(errno));
         return cannotWrite;
     }
     return 0;
@@ -122,7 +190,9 @@ int run(const QStringList& arguments) {
         throw UsageError{"unexpected argument '" + parser.positionalArguments().front() + "'"};
 
     const std::vector<ExportAction> exports = {
-        {&options.pattern, {&options.seamAllowance}, exportPattern},
+        {&options.pattern, {&options.seamAllowance, &options.paper, &options.landscape}, exportPattern},
+        {&options.plan, {}, exportPlan, checkPlanFile},
+        {&options.dimensions, {&options.json}, printDimensions},
     };
     std::vector<const ExportAction*> asked;
     for (const ExportAction& action : exports) {
@@ -138,6 +208,8 @@ int run(const QStringList& arguments) {
     if (!height) throw UsageError{optionName(*asked.front()->option) + " needs --height H"};
 
     const Request request{parser, options, parseHeight(*height)};
+    for (const ExportAction* action : asked)
+        if (action->check) action->check(request);
     int status = 0;
     for (const ExportAction* action : asked) status = std::max(status, action->run(request));
     return status;

@@ -13,6 +13,8 @@ void benchEnginePass();
 void benchFullPass();
 void benchPaintAndPrint();
 void benchPatternExport();
+void benchTiledPattern();
+bool benchTiledPatternMemory();
 bool benchStartup(const char* platform, int runs);
 
 int main(int argc, char* argv[]) {
@@ -23,6 +25,7 @@ int main(int argc, char* argv[]) {
 
     bool ok = benchStartup("offscreen", 21);
     if (std::getenv("DISPLAY") && *std::getenv("DISPLAY")) ok = benchStartup("xcb", 21) && ok;
+    ok = benchTiledPatternMemory() && ok;
 
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     {
@@ -31,6 +34,7 @@ int main(int argc, char* argv[]) {
         benchFullPass();
         benchPaintAndPrint();
         benchPatternExport();
+        benchTiledPattern();
     }
     if (ownRuntime) rmdir(runtime);
     return ok ? 0 : 1;

@@ -4,15 +4,17 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QLocale>
 #include <cmath>
 
 namespace tarvel {
 
-ExportPatternDialog::ExportPatternDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(exportDialogTitle);
+ExportPatternDialog::ExportPatternDialog(QWidget* parent, Purpose purpose) : QDialog(parent) {
+    setWindowTitle(purpose == Purpose::Export ? exportDialogTitle : printDialogTitle);
     format_ = new QComboBox(this);
     format_->addItem("SVG (drawing programs, browsers)", QVariant::fromValue(int(PatternFormat::Svg)));
     format_->addItem("DXF (plotters and cutters)", QVariant::fromValue(int(PatternFormat::Dxf)));
+    format_->addItem("PDF (tiled, for a home printer)", QVariant::fromValue(int(PatternFormat::TiledPdf)));
     format_->setAccessibleName("Format");
     allowance_ = new QDoubleSpinBox(this);
     allowance_->setRange(0, maxSeamAllowanceMm / 10.0);
@@ -21,17 +23,46 @@ ExportPatternDialog::ExportPatternDialog(QWidget* parent) : QDialog(parent) {
     allowance_->setValue(1.0);
     allowance_->setSuffix(" cm");
     allowance_->setAccessibleName("Seam allowance");
+    paper_ = new QComboBox(this);
+    paper_->addItem("A4", QVariant::fromValue(int(Paper::A4)));
+    paper_->addItem("Letter", QVariant::fromValue(int(Paper::Letter)));
+    paper_->setCurrentIndex(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? 1 : 0);
+    paper_->setAccessibleName("Paper");
+    orientation_ = new QComboBox(this);
+    orientation_->addItem("Portrait");
+    orientation_->addItem("Landscape");
+    orientation_->setAccessibleName("Orientation");
+    // The paper matters for the tiled PDF only.
+    auto paperMatters = [this] {
+        const bool tiled = format() == PatternFormat::TiledPdf;
+        paper_->setEnabled(tiled);
+        orientation_->setEnabled(tiled);
+    };
+    paperMatters();
+    connect(format_, &QComboBox::currentIndexChanged, this, paperMatters);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* form = new QFormLayout(this);
     form->addRow("&Format:", format_);
     form->addRow("&Seam allowance:", allowance_);
+    form->addRow("&Paper:", paper_);
+    form->addRow("&Orientation:", orientation_);
+    // A printer prints on its own paper: only the allowance is asked for.
+    if (purpose == Purpose::Print) {
+        form->setRowVisible(format_, false);
+        form->setRowVisible(paper_, false);
+        form->setRowVisible(orientation_, false);
+    }
     form->addRow(buttons);
 }
 
 PatternFormat ExportPatternDialog::format() const { return PatternFormat(format_->currentData().toInt()); }
 
 int ExportPatternDialog::seamAllowanceMm() const { return int(std::lround(allowance_->value() * 10)); }
+
+TiledPaper ExportPatternDialog::paper() const {
+    return {Paper(paper_->currentData().toInt()), orientation_->currentIndex() == 1};
+}
 
 }  // namespace tarvel

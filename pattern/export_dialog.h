@@ -1,6 +1,9 @@
 #pragma once
 // The small dialog before the save dialog: the file format and the seam
-// allowance (0 to 5 cm in millimetre steps, 1 cm unless the user changes it).
+// allowance (0 to 5 cm in millimetre steps, 1 cm unless the user changes it),
+// and for the tiled PDF the paper and its orientation (the paper of the
+// user's region unless changed: Letter in the United States, A4 elsewhere).
+// Before printing the pattern, the allowance alone.
 
 #include <QDialog>
 
@@ -12,21 +15,30 @@ class QDoubleSpinBox;
 namespace tarvel {
 
 constexpr const char* exportDialogTitle = "Export Cutting Pattern";
+constexpr const char* printDialogTitle = "Print Cutting Pattern";
 
 class ExportPatternDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit ExportPatternDialog(QWidget* parent = nullptr);
+    // Printing asks for the seam allowance alone.
+    enum class Purpose { Export, Print };
+
+    explicit ExportPatternDialog(QWidget* parent = nullptr, Purpose purpose = Purpose::Export);
 
     PatternFormat format() const;
     int seamAllowanceMm() const;
+    TiledPaper paper() const;
 
     QComboBox* formatField() const { return format_; }
     QDoubleSpinBox* seamAllowanceField() const { return allowance_; }
+    QComboBox* paperField() const { return paper_; }
+    QComboBox* orientationField() const { return orientation_; }
 
 private:
     QComboBox* format_;
     QDoubleSpinBox* allowance_;
+    QComboBox* paper_;
+    QComboBox* orientation_;
 };
 
 }  // namespace tarvel

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProgressDialog>
 
 #include "atomic_file.h"
 #include "export_dialog.h"
@@ -15,18 +16,62 @@ std::optional<PatternFormat> patternFormatOfFile(const QString& path) {
     const QString extension = QFileInfo(path).suffix().toLower();
     if (extension == "svg") return PatternFormat::Svg;
     if (extension == "dxf") return PatternFormat::Dxf;
+    if (extension == "pdf") return PatternFormat::TiledPdf;
     return std::nullopt;
 }
 
-QString patternFileExtension(PatternFormat format) { return format == PatternFormat::Svg ? "svg" : "dxf"; }
-
-bool writeCuttingPattern(const CuttingPattern& pattern, PatternFormat format, QIODevice& device) {
-    return format == PatternFormat::Svg ? writeCuttingPatternSvg(pattern, device)
-                                        : writeCuttingPatternDxf(pattern, device);
+QString patternFileExtension(PatternFormat format) {
+    switch (format) {
+    case PatternFormat::Svg: return "svg";
+    case PatternFormat::Dxf: return "dxf";
+    case PatternFormat::TiledPdf: return "pdf";
+    }
+    return {};
 }
 
-std::optional<QString> saveCuttingPattern(const QString& path, PatternFormat format, const CuttingPattern& pattern) {
+bool writeCuttingPattern(const CuttingPattern& pattern, PatternFormat format, QIODevice& device,
+                         const TiledPaper& paper) {
+    switch (format) {
+    case PatternFormat::Svg: return writeCuttingPatternSvg(pattern, device);
+    case PatternFormat::Dxf: return writeCuttingPatternDxf(pattern, device);
+    case PatternFormat::TiledPdf: return writeTiledPatternPdf(pattern, paper, device);
+    }
+    return false;
+}
+
+std::optional<QString> saveCuttingPattern(const QString& path, PatternFormat format, const CuttingPattern& pattern,
+                                          const TiledPaper& paper) {
+    if (format == PatternFormat::TiledPdf) return saveTiledPattern(path, pattern, paper).reason;
     return writeFileAtomically(path, [&](QIODevice& file) { return writeCuttingPattern(pattern, format, file); });
+}
+
+PageProgressDialog::PageProgressDialog(QWidget* parent, const QString& title, const QString& doing, int pageCount)
+    : dialog_(std::make_unique<QProgressDialog>(parent)), doing_(doing) {
+    dialog_->setWindowTitle(title);
+    dialog_->setWindowModality(Qt::WindowModal);
+    dialog_->setRange(0, pageCount);
+    dialog_->setLabelText(doing_.arg(0).arg(pageCount));
+    // Shown only when the pages take a while: a short pattern just appears.
+    dialog_->setMinimumDuration(500);
+    dialog_->setValue(0);
+}
+
+PageProgressDialog::~PageProgressDialog() = default;
+
+bool PageProgressDialog::pageDone(int pagesDone, int pageCount) {
+    dialog_->setMaximum(pageCount);
+    dialog_->setLabelText(doing_.arg(pagesDone).arg(pageCount));
+    // A modal progress dialog handles the user's clicks while it is told.
+    dialog_->setValue(pagesDone);
+    return !dialog_->wasCanceled();
+}
+
+TiledSaveOutcome saveTiledPatternWithProgress(QWidget* parent, const QString& path, const CuttingPattern& pattern,
+                                              const TiledPaper& paper) {
+    const int pageCount = TiledPatternPages(pattern, tiledPageLayout(paper)).pageCount();
+    PageProgressDialog progress(parent, exportDialogTitle, "Writing page %1 of %2…", pageCount);
+    return saveTiledPattern(path, pattern, paper,
+                            [&progress](int done, int count) { return progress.pageDone(done, count); });
 }
 
 void exportCuttingPattern(QWidget* parent, double panelAHeightCm) {
@@ -47,7 +92,14 @@ void exportCuttingPattern(QWidget* parent, double panelAHeightCm) {
     if (patternFormatOfFile(path) != format) path += '.' + extension;
 
     const CuttingPattern pattern = computeCuttingPattern(dimensions, choices.seamAllowanceMm());
-    if (const std::optional<QString> reason = saveCuttingPattern(path, format, pattern)) {
+    std::optional<QString> reason;
+    if (format == PatternFormat::TiledPdf) {
+        const TiledSaveOutcome outcome = saveTiledPatternWithProgress(parent, path, pattern, choices.paper());
+        reason = outcome.reason;
+    } else {
+        reason = saveCuttingPattern(path, format, pattern);
+    }
+    if (reason) {
         const QString message = QString("Could not write %1: %2").arg(QDir::toNativeSeparators(path), *reason);
         QMessageBox::warning(parent, exportDialogTitle, message);
     }

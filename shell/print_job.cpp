@@ -1,19 +1,21 @@
 #include "print_job.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 #ifndef TARVEL_PRINT_WITH_CUPS
 #define TARVEL_PRINT_WITH_CUPS 0
 #endif
 
 #if TARVEL_PRINT_WITH_CUPS
-#include <cups/cups.h>
 #include <pthread.h>
 
 #include <atomic>
@@ -23,6 +25,8 @@
 #include <cstring>
 #include <mutex>
 #include <thread>
+
+#include "cups_library.h"
 #else
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -37,12 +41,54 @@ QByteArray PrintJob::drawPdf(const QString& title, const QPageLayout& layout, co
     bool drawn;
     {
         QPdfWriter writer(&buffer);
-        writer.setTitle(title);
-        writer.setResolution(1200);
-        writer.setPageLayout(layout);
+        setUpPdfWriter(writer, title, layout);
         drawn = drawPage(writer);
     }
     return drawn ? pdf : QByteArray();
+}
+
+void PrintJob::setUpPdfWriter(QPdfWriter& writer, const QString& title, const QPageLayout& layout) {
+    writer.setTitle(title);
+    writer.setResolution(1200);
+    writer.setPageLayout(layout);
+}
+
+// A drawn PDF, in memory or in a temporary file that goes with the last copy.
+struct PrintJob::Document {
+    QByteArray bytes;
+    std::shared_ptr<QTemporaryFile> file;
+
+    bool isEmpty() const { return bytes.isEmpty() && !file; }
+    // Hands the content to `write` in pieces of at most `chunk` bytes until
+    // it returns false; false then, or when the file cannot be read.
+    bool sendInPieces(int chunk, const std::function<bool(const char*, int)>& write) const {
+        if (!file) {
+            for (qsizetype at = 0; at < bytes.size(); at += chunk)
+                if (!write(bytes.constData() + at, int(std::min<qsizetype>(chunk, bytes.size() - at)))) return false;
+            return true;
+        }
+        // A reader of its own: the file object belongs to the window thread.
+        QFile reader(file->fileName());
+        if (!reader.open(QIODevice::ReadOnly)) return false;
+        QByteArray piece;
+        while (!(piece = reader.read(chunk)).isEmpty())
+            if (!write(piece.constData(), int(piece.size()))) return false;
+        return reader.error() == QFileDevice::NoError;
+    }
+};
+
+PrintJob::Document PrintJob::drawDocument(const QString& title, const QPageLayout& layout) const {
+    if (keep_ == Keep::InMemory) return {drawPdf(title, layout, drawPage_), {}};
+    auto file = std::make_shared<QTemporaryFile>();
+    if (!file->open()) return {};
+    bool drawn;
+    {
+        QPdfWriter writer(file.get());
+        setUpPdfWriter(writer, title, layout);
+        drawn = drawPage_(writer);
+    }
+    if (!drawn || !file->flush() || file->error() != QFileDevice::NoError) return {};
+    return {{}, file};
 }
 
 QPageLayout PrintJob::regionalPage() {
@@ -65,16 +111,20 @@ constexpr double WaitSliceSeconds = 0.25;
 using Clock = std::chrono::steady_clock;
 
 struct CloseHttp {
-    void operator()(http_t* http) const { httpClose(http); }
+    const CupsLibrary* cups;
+    void operator()(http_t* http) const { cups->httpClose(http); }
 };
 struct FreeDest {
-    void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+    const CupsLibrary* cups;
+    void operator()(cups_dest_t* dest) const { cups->cupsFreeDests(1, dest); }
 };
 struct FreeDestInfo {
-    void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
+    const CupsLibrary* cups;
+    void operator()(cups_dinfo_t* info) const { cups->cupsFreeDestInfo(info); }
 };
 struct FreeIpp {
-    void operator()(ipp_t* ipp) const { ippDelete(ipp); }
+    const CupsLibrary* cups;
+    void operator()(ipp_t* ipp) const { cups->ippDelete(ipp); }
 };
 
 }  // namespace
@@ -86,11 +136,11 @@ struct PrintJob::Handover {
     QString title;
     // Drawn before the print thread starts, never changed after.
     QPageLayout layoutAtStart;
-    QByteArray pageAtStart;
+    Document pageAtStart;
 
     std::mutex mutex;
     std::condition_variable changed;
-    QByteArray document;  // the page at the printer's size
+    Document document;  // the page at the printer's size
     bool documentDrawn = false;
     QString printer;  // once the server has named it
 
@@ -122,31 +172,32 @@ struct PrintJob::Handover {
 namespace {
 
 // The scheduler's own words for a refusal, with its status code.
-QString serverReason() {
-    const QString message = QString::fromUtf8(cupsLastErrorString());
-    const QString code = QString::fromUtf8(ippErrorString(cupsLastError()));
+QString serverReason(const CupsLibrary& cups) {
+    const QString message = QString::fromUtf8(cups.cupsLastErrorString());
+    const QString code = QString::fromUtf8(cups.ippErrorString(cups.cupsLastError()));
     return message.isEmpty() || message == code ? code : message + " (" + code + ")";
 }
 
 // A request failed: either the connection broke, or the server said no.
-PrintOutcome failure(http_t* http, const cups_dest_t* dest) {
+PrintOutcome failure(const CupsLibrary& cups, http_t* http, const cups_dest_t* dest) {
     const QString printer = dest ? QString::fromUtf8(dest->name) : QString();
-    if (httpError(http) != 0)
-        return {PrintOutcome::ServerStopped, printer, QString::fromLocal8Bit(std::strerror(httpError(http))), {}};
-    return {PrintOutcome::Refused, printer, serverReason(), {}};
+    if (cups.httpError(http) != 0)
+        return {PrintOutcome::ServerStopped, printer, QString::fromLocal8Bit(std::strerror(cups.httpError(http))), {}};
+    return {PrintOutcome::Refused, printer, serverReason(cups), {}};
 }
 
 // The page size and margins the printer prints on unless told otherwise.
-QPageLayout printerPage(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
+QPageLayout printerPage(const CupsLibrary& cups, http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
     // The user's own choice for this printer first, then the printer's default.
-    const char* media = cupsGetOption("media", dest->num_options, dest->options);
+    const char* media = cups.cupsGetOption("media", dest->num_options, dest->options);
     if (!media) {
-        ipp_attribute_t* printerDefault = cupsFindDestDefault(http, dest, info, "media");
-        media = printerDefault ? ippGetString(printerDefault, 0, nullptr) : nullptr;
+        ipp_attribute_t* printerDefault = cups.cupsFindDestDefault(http, dest, info, "media");
+        media = printerDefault ? cups.ippGetString(printerDefault, 0, nullptr) : nullptr;
     }
     cups_size_t size{};
-    const bool known = (media && cupsGetDestMediaByName(http, dest, info, media, CUPS_MEDIA_FLAGS_DEFAULT, &size)) ||
-                       cupsGetDestMediaDefault(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &size);
+    const bool known =
+        (media && cups.cupsGetDestMediaByName(http, dest, info, media, CUPS_MEDIA_FLAGS_DEFAULT, &size)) ||
+        cups.cupsGetDestMediaDefault(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &size);
     if (!known || size.width <= 0 || size.length <= 0)
         return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
     // libcups measures in hundredths of a millimetre.
@@ -158,36 +209,41 @@ QPageLayout printerPage(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
 
 // The state the scheduler gives a job it has taken: a job it aborted or
 // cancelled at once (a failing filter, a printer that is gone) was refused.
-PrintOutcome jobOutcome(http_t* http, int jobId, const cups_dest_t* dest) {
+PrintOutcome jobOutcome(const CupsLibrary& cups, http_t* http, int jobId, const cups_dest_t* dest) {
     const QString printer = QString::fromUtf8(dest->name);
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/jobs/%d", jobId);
-    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    std::unique_ptr<ipp_t, FreeIpp> response(cupsDoRequest(http, request, "/jobs/"));
-    if (!response || ippGetStatusCode(response.get()) > IPP_STATUS_OK_EVENTS_COMPLETE)
-        return failure(http, dest);
-    ipp_attribute_t* state = ippFindAttribute(response.get(), "job-state", IPP_TAG_ENUM);
-    if (!state || ippGetInteger(state, 0) < IPP_JSTATE_CANCELED) return {PrintOutcome::Printed, printer, {}, {}};
+    cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", cups.ippPort(),
+                          "/jobs/%d", jobId);
+    ipp_t* request = cups.ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups.cupsUser());
+    std::unique_ptr<ipp_t, FreeIpp> response(cups.cupsDoRequest(http, request, "/jobs/"), FreeIpp{&cups});
+    if (!response || cups.ippGetStatusCode(response.get()) > IPP_STATUS_OK_EVENTS_COMPLETE)
+        return failure(cups, http, dest);
+    ipp_attribute_t* state = cups.ippFindAttribute(response.get(), "job-state", IPP_TAG_ENUM);
+    if (!state || cups.ippGetInteger(state, 0) < IPP_JSTATE_CANCELED) return {PrintOutcome::Printed, printer, {}, {}};
     QString reason;
-    if (ipp_attribute_t* message = ippFindAttribute(response.get(), "job-printer-state-message", IPP_TAG_TEXT))
-        reason = QString::fromUtf8(ippGetString(message, 0, nullptr));
+    if (ipp_attribute_t* message = cups.ippFindAttribute(response.get(), "job-printer-state-message", IPP_TAG_TEXT))
+        reason = QString::fromUtf8(cups.ippGetString(message, 0, nullptr));
     if (reason.isEmpty())
-        if (ipp_attribute_t* reasons = ippFindAttribute(response.get(), "job-state-reasons", IPP_TAG_KEYWORD))
-            reason = QString::fromUtf8(ippGetString(reasons, 0, nullptr));
+        if (ipp_attribute_t* reasons = cups.ippFindAttribute(response.get(), "job-state-reasons", IPP_TAG_KEYWORD))
+            reason = QString::fromUtf8(cups.ippGetString(reasons, 0, nullptr));
     return {PrintOutcome::Refused, printer, reason, {}};
 }
 
 }  // namespace
 
-PrintJob::PrintJob(QWidget* window, DrawPage drawPage, int timeLimitMs)
-    : QObject(window), window_(window), drawPage_(std::move(drawPage)), handover_(std::make_shared<Handover>()) {
+PrintJob::PrintJob(QWidget* window, DrawPage drawPage, int timeLimitMs, Keep keep)
+    : QObject(window),
+      window_(window),
+      drawPage_(std::move(drawPage)),
+      keep_(keep),
+      handover_(std::make_shared<Handover>()) {
     Handover& h = *handover_;
     h.timeLimitMs = timeLimitMs;
     h.title = window->windowTitle();
     h.layoutAtStart = regionalPage();
-    h.pageAtStart = drawPdf(h.title, h.layoutAtStart, drawPage_);
+    h.pageAtStart = drawDocument(h.title, h.layoutAtStart);
     if (h.pageAtStart.isEmpty()) {
         h.decided = true;
         QTimer::singleShot(0, this, [this] {
@@ -213,13 +269,18 @@ void PrintJob::giveUpWaiting() {
         std::lock_guard<std::mutex> lock(handover_->mutex);
         printer = handover_->printer;
     }
-    emit finished({PrintOutcome::NoAnswer, printer, {}, handover_->pageAtStart});
+    emit finished({PrintOutcome::NoAnswer, printer, {}, handover_->pageAtStart.bytes});
+}
+
+void PrintJob::cancel() {
+    // The print thread sees the outcome told and withdraws whatever it holds.
+    if (handover_->claimOutcome()) emit finished({PrintOutcome::NotDrawn, {}, {}, {}});
 }
 
 void PrintJob::drawAtPrinterSize(const QPageLayout& layout) {
     if (handover_->decided) return;
-    QByteArray pdf;
-    if (window_->isVisible()) pdf = drawPdf(handover_->title, layout, drawPage_);
+    Document pdf;
+    if (window_->isVisible()) pdf = drawDocument(handover_->title, layout);
     {
         std::lock_guard<std::mutex> lock(handover_->mutex);
         handover_->document = pdf.isEmpty() ? handover_->pageAtStart : pdf;
@@ -249,19 +310,28 @@ void PrintJob::printThread(PrintJob* job, std::shared_ptr<Handover> handover) {
     };
     auto tell = [job, &h](PrintOutcome outcome) {
         if (!h.claimOutcome()) return;
-        outcome.page = h.pageAtStart;
+        outcome.page = h.pageAtStart.bytes;
         QMetaObject::invokeMethod(job, [job, outcome] { emit job->finished(outcome); }, Qt::QueuedConnection);
     };
     auto handOver = [&]() {
-        std::unique_ptr<http_t, CloseHttp> http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC,
-                                                             cupsEncryption(), 1, h.timeLimitMs, nullptr));
+        // Loaded here, when the program first prints, rather than at every
+        // start. Without the CUPS library there is no print server to reach.
+        const CupsLibrary* library = CupsLibrary::load();
+        if (!library) return tell({PrintOutcome::NoPrinter, {}, {}, {}});
+        const CupsLibrary& cups = *library;
+
+        std::unique_ptr<http_t, CloseHttp> http(cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr,
+                                                                  AF_UNSPEC, cups.cupsEncryption(), 1,
+                                                                  h.timeLimitMs, nullptr),
+                                                CloseHttp{&cups});
         // No print server to talk to: no printer is set up here.
         if (!http) return tell({PrintOutcome::NoPrinter, {}, {}, {}});
-        httpSetTimeout(http.get(), WaitSliceSeconds, keepWaiting, &h);
+        cups.httpSetTimeout(http.get(), WaitSliceSeconds, keepWaiting, &h);
 
-        std::unique_ptr<cups_dest_t, FreeDest> dest(cupsGetNamedDest(http.get(), nullptr, nullptr));
+        std::unique_ptr<cups_dest_t, FreeDest> dest(cups.cupsGetNamedDest(http.get(), nullptr, nullptr),
+                                                    FreeDest{&cups});
         if (!dest) {
-            if (httpError(http.get()) != 0) return tell(failure(http.get(), nullptr));
+            if (cups.httpError(http.get()) != 0) return tell(failure(cups, http.get(), nullptr));
             return tell({PrintOutcome::NoPrinter, {}, {}, {}});
         }
         const QString printer = QString::fromUtf8(dest->name);
@@ -269,12 +339,13 @@ void PrintJob::printThread(PrintJob* job, std::shared_ptr<Handover> handover) {
             std::lock_guard<std::mutex> lock(h.mutex);
             h.printer = printer;
         }
-        std::unique_ptr<cups_dinfo_t, FreeDestInfo> info(cupsCopyDestInfo(http.get(), dest.get()));
-        if (!info) return tell(failure(http.get(), dest.get()));
-        const QPageLayout page = printerPage(http.get(), dest.get(), info.get());
-        if (httpError(http.get()) != 0) return tell(failure(http.get(), dest.get()));
+        std::unique_ptr<cups_dinfo_t, FreeDestInfo> info(cups.cupsCopyDestInfo(http.get(), dest.get()),
+                                                         FreeDestInfo{&cups});
+        if (!info) return tell(failure(cups, http.get(), dest.get()));
+        const QPageLayout page = printerPage(cups, http.get(), dest.get(), info.get());
+        if (cups.httpError(http.get()) != 0) return tell(failure(cups, http.get(), dest.get()));
 
-        QByteArray document = h.pageAtStart;
+        Document document = h.pageAtStart;
         if (!page.isEquivalentTo(h.layoutAtStart)) {
             QMetaObject::invokeMethod(job, [job, page] { job->drawAtPrinterSize(page); }, Qt::QueuedConnection);
             std::unique_lock<std::mutex> lock(h.mutex);
@@ -287,27 +358,26 @@ void PrintJob::printThread(PrintJob* job, std::shared_ptr<Handover> handover) {
         h.jobRequested = true;
         const QByteArray title = h.title.toUtf8();
         int jobId = 0;
-        cupsCreateDestJob(http.get(), dest.get(), info.get(), &jobId, title.constData(), 0, nullptr);
-        if (jobId <= 0) return tell(failure(http.get(), dest.get()));
+        cups.cupsCreateDestJob(http.get(), dest.get(), info.get(), &jobId, title.constData(), 0, nullptr);
+        if (jobId <= 0) return tell(failure(cups, http.get(), dest.get()));
         // From here on a job exists: one the user is not told about is cancelled.
-        auto withdraw = [&] { cupsCancelDestJob(http.get(), dest.get(), jobId); };
+        auto withdraw = [&] { cups.cupsCancelDestJob(http.get(), dest.get(), jobId); };
         if (h.decided) return withdraw();
 
-        bool sent = cupsStartDestDocument(http.get(), dest.get(), info.get(), jobId, title.constData(),
-                                          CUPS_FORMAT_PDF, 0, nullptr, 1) == HTTP_STATUS_CONTINUE;
-        constexpr int chunk = 64 * 1024;
-        for (int at = 0; sent && at < document.size(); at += chunk)
-            sent = cupsWriteRequestData(http.get(), document.constData() + at,
-                                        std::min(chunk, int(document.size()) - at)) == HTTP_STATUS_CONTINUE;
+        bool sent = cups.cupsStartDestDocument(http.get(), dest.get(), info.get(), jobId, title.constData(),
+                                               CUPS_FORMAT_PDF, 0, nullptr, 1) == HTTP_STATUS_CONTINUE;
+        sent = sent && document.sendInPieces(64 * 1024, [&](const char* piece, int size) {
+            return cups.cupsWriteRequestData(http.get(), piece, size) == HTTP_STATUS_CONTINUE;
+        });
         const bool accepted =
-            sent && cupsFinishDestDocument(http.get(), dest.get(), info.get()) <= IPP_STATUS_OK_EVENTS_COMPLETE;
+            sent && cups.cupsFinishDestDocument(http.get(), dest.get(), info.get()) <= IPP_STATUS_OK_EVENTS_COMPLETE;
         if (!accepted) {
-            const PrintOutcome outcome = failure(http.get(), dest.get());
-            if (httpError(http.get()) == 0) withdraw();
+            const PrintOutcome outcome = failure(cups, http.get(), dest.get());
+            if (cups.httpError(http.get()) == 0) withdraw();
             return tell(outcome);
         }
         if (h.decided) return withdraw();
-        const PrintOutcome outcome = jobOutcome(http.get(), jobId, dest.get());
+        const PrintOutcome outcome = jobOutcome(cups, http.get(), jobId, dest.get());
         if (h.decided && outcome.kind == PrintOutcome::Printed) return withdraw();
         tell(outcome);
     };
@@ -319,18 +389,25 @@ void PrintJob::printThread(PrintJob* job, std::shared_ptr<Handover> handover) {
 #else  // QPrinter where CUPS is not the print system
 
 struct PrintJob::Handover {
-    QByteArray pageAtStart;
+    Document pageAtStart;
+    bool cancelled = false;
 };
 
-PrintJob::PrintJob(QWidget* window, DrawPage drawPage, int)
-    : QObject(window), window_(window), drawPage_(std::move(drawPage)), handover_(std::make_shared<Handover>()) {
-    handover_->pageAtStart = drawPdf(window->windowTitle(), regionalPage(), drawPage_);
+PrintJob::PrintJob(QWidget* window, DrawPage drawPage, int, Keep keep)
+    : QObject(window),
+      window_(window),
+      drawPage_(std::move(drawPage)),
+      keep_(keep),
+      handover_(std::make_shared<Handover>()) {
+    handover_->pageAtStart = drawDocument(window->windowTitle(), regionalPage());
     // The print system's own spooler takes the page at once.
     QTimer::singleShot(0, this, [this] {
-        PrintOutcome outcome{PrintOutcome::NotDrawn, {}, {}, handover_->pageAtStart};
+        if (handover_->cancelled) return deleteLater();
+        const bool drawn = !handover_->pageAtStart.isEmpty();
+        PrintOutcome outcome{PrintOutcome::NotDrawn, {}, {}, handover_->pageAtStart.bytes};
         const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-        if (!outcome.page.isEmpty() && defaultPrinter.isNull()) outcome.kind = PrintOutcome::NoPrinter;
-        if (!outcome.page.isEmpty() && !defaultPrinter.isNull()) {
+        if (drawn && defaultPrinter.isNull()) outcome.kind = PrintOutcome::NoPrinter;
+        if (drawn && !defaultPrinter.isNull()) {
             QPrinter printer(defaultPrinter, QPrinter::HighResolution);
             printer.setDocName(window_->windowTitle());
             outcome.printer = defaultPrinter.printerName();
@@ -342,6 +419,12 @@ PrintJob::PrintJob(QWidget* window, DrawPage drawPage, int)
 }
 
 PrintJob::~PrintJob() = default;
+
+void PrintJob::cancel() {
+    if (handover_->cancelled) return;
+    handover_->cancelled = true;
+    emit finished({PrintOutcome::NotDrawn, {}, {}, {}});
+}
 
 void PrintJob::printThread(PrintJob*, std::shared_ptr<Handover>) {}
 void PrintJob::drawAtPrinterSize(const QPageLayout&) {}

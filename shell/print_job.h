@@ -9,6 +9,7 @@
 #include <memory>
 
 class QPagedPaintDevice;
+class QPdfWriter;
 class QWidget;
 
 namespace tarvel {
@@ -42,10 +43,12 @@ struct PrintOutcome {
 //
 // `finished` is emitted exactly once, never before the constructor has
 // returned. Where CUPS is the print system the job goes through its own
-// interface, so that a refused job is known; elsewhere through QPrinter. The
-// object deletes itself once the print server is done with it: a job the
-// time limit gave up on waits for a late answer and is then cancelled, so
-// that the page does not print after the user was told it was not printed.
+// interface, so that a refused job is known; elsewhere through QPrinter.
+// libcups is loaded on the print thread when the program first prints; where
+// it cannot be loaded, no printer is set up. The object deletes itself once
+// the print server is done with it: a job the time limit gave up on waits
+// for a late answer and is then cancelled, so that the page does not print
+// after the user was told it was not printed.
 class PrintJob : public QObject {
     Q_OBJECT
 public:
@@ -55,13 +58,25 @@ public:
 
     static constexpr int DefaultTimeLimitMs = 10000;
 
-    PrintJob(QWidget* window, DrawPage drawPage, int timeLimitMs = DefaultTimeLimitMs);
+    // Where the drawn document waits for the print server: in memory for a
+    // page, or in a temporary file for a document of many pages, so that
+    // memory does not grow with the pages. A document kept in a file is not
+    // offered back in PrintOutcome::page.
+    enum class Keep { InMemory, InTemporaryFile };
+
+    PrintJob(QWidget* window, DrawPage drawPage, int timeLimitMs = DefaultTimeLimitMs, Keep keep = Keep::InMemory);
     // Waits for the print thread, which lets go of the server within a moment.
     ~PrintJob() override;
+
+    // The user stopped the drawing: nothing prints, and `finished` tells
+    // NotDrawn at once unless it has told the outcome already.
+    void cancel();
 
     // The page drawn into a PDF with the given page layout; empty if it
     // could not be drawn.
     static QByteArray drawPdf(const QString& title, const QPageLayout& layout, const DrawPage& drawPage);
+    // Sets up a PDF writer as drawPdf does, for a document of such pages.
+    static void setUpPdfWriter(QPdfWriter& writer, const QString& title, const QPageLayout& layout);
     // The paper of the user's region (Letter in the United States, A4
     // elsewhere) with Qt's PDF margins, for the page drawn at once.
     static QPageLayout regionalPage();
@@ -71,6 +86,9 @@ signals:
 
 private:
     struct Handover;
+    struct Document;
+
+    Document drawDocument(const QString& title, const QPageLayout& layout) const;
 
     static void printThread(PrintJob* job, std::shared_ptr<Handover> handover);
     // On the window thread, once the print server has named the page size.
@@ -79,6 +97,7 @@ private:
 
     QWidget* window_;
     DrawPage drawPage_;
+    Keep keep_;
     std::shared_ptr<Handover> handover_;
 };
 

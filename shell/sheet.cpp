@@ -110,12 +110,18 @@ void Sheet::hideEvent(QHideEvent* event) {
 bool Sheet::printTo(QPagedPaintDevice& page) const {
     QPainter painter;
     if (!painter.begin(&page)) return false;
+    paintPrintedPage(painter);
+    return painter.end();
+}
+
+void Sheet::paintPrintedPage(QPainter& painter) const {
+    painter.save();
     // At its size on the screen: 96 pixels to the inch.
-    const double scale = page.logicalDpiX() / 96.0;
+    const double scale = painter.device()->logicalDpiX() / 96.0;
     painter.scale(scale, scale);
     painter.setClipRect(QRect(QPoint(0, 0), sizeHint()));
     paintContent(painter);
-    return painter.end();
+    painter.restore();
 }
 
 void Sheet::printPage() {

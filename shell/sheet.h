@@ -7,6 +7,7 @@
 #include "element_view.h"
 
 class QPagedPaintDevice;
+class QPainter;
 
 namespace tarvel {
 
@@ -37,6 +38,9 @@ public:
     // Paints the page onto a printer or PDF writer whose page is set up;
     // false if it cannot begin.
     bool printTo(QPagedPaintDevice& page) const;
+    // The same page with a painter already begun on such a device, for a
+    // document of several pages; the painter's state is left as it was.
+    void paintPrintedPage(QPainter& painter) const;
 
 signals:
     // Escape was pressed on the sheet: the user wants the main window back.

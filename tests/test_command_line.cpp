@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "pattern_files.h"
+#include "small_disk.h"
 
 using namespace tarvel;
 
@@ -50,6 +51,12 @@ private slots:
     void goodExports();
     void writeFailureExitsWithOne();
     void helpAndVersion();
+    void tiledPdfExports_data();
+    void tiledPdfExports();
+    void tiledPdfOnAFullDiskExitsWithOne();
+    void planFiles_data();
+    void planFiles();
+    void planOnAFullDiskExitsWithOne();
 };
 
 void CommandLineTest::badCommandLines_data() {
@@ -77,10 +84,25 @@ void CommandLineTest::badCommandLines_data() {
                                     << "tarvel: Unknown option 'colour'.";
     QTest::newRow("pattern without file") << QStringList{"--height", "100", "--pattern"}
                                           << "tarvel: Missing value after '--pattern'.";
-    QTest::newRow("unknown extension") << QStringList{"--height", "100", "--pattern", "p.pdf"}
-                                       << "tarvel: --pattern needs a file ending in .svg or .dxf, not 'p.pdf'";
+    QTest::newRow("unknown extension") << QStringList{"--height", "100", "--pattern", "p.png"}
+                                       << "tarvel: --pattern needs a file ending in .svg, .dxf or .pdf, not 'p.png'";
     QTest::newRow("no extension") << QStringList{"--height", "100", "--pattern", "pattern"}
-                                  << "tarvel: --pattern needs a file ending in .svg or .dxf, not 'pattern'";
+                                  << "tarvel: --pattern needs a file ending in .svg, .dxf or .pdf, not 'pattern'";
+    QTest::newRow("paper for an SVG pattern") << QStringList{"--height", "100", "--pattern", "p.svg", "--paper", "a4"}
+                                              << "tarvel: --paper goes with --pattern FILE.pdf";
+    QTest::newRow("landscape for a DXF pattern") << QStringList{"--height", "100", "--pattern", "p.dxf", "--landscape"}
+                                                 << "tarvel: --landscape goes with --pattern FILE.pdf";
+    QTest::newRow("unknown paper") << QStringList{"--height", "100", "--pattern", "p.pdf", "--paper", "a3"}
+                                   << "tarvel: --paper must be a4 or letter, not 'a3'";
+    QTest::newRow("paper given twice")
+        << QStringList{"--height", "100", "--pattern", "p.pdf", "--paper", "a4", "--paper", "letter"}
+        << "tarvel: --paper is given more than once";
+    QTest::newRow("paper without pattern") << QStringList{"--height", "100", "--paper", "letter"}
+                                           << "tarvel: --paper goes with --pattern";
+    QTest::newRow("landscape without pattern") << QStringList{"--height", "100", "--landscape"}
+                                               << "tarvel: --landscape goes with --pattern";
+    QTest::newRow("tiled PDF at height 0") << QStringList{"--height", "0", "--pattern", "p.pdf"}
+                                           << "tarvel: There is nothing to cut at height 0";
     QTest::newRow("allowance above 5 cm")
         << QStringList{"--height", "100", "--pattern", "p.svg", "--seam-allowance", "5.1"} << allowanceRule + "'5.1'";
     QTest::newRow("negative allowance")
@@ -95,6 +117,25 @@ void CommandLineTest::badCommandLines_data() {
                                                << "tarvel: --seam-allowance goes with --pattern";
     QTest::newRow("stray argument") << QStringList{"--height", "100", "--pattern", "p.svg", "extra"}
                                     << "tarvel: unexpected argument 'extra'";
+    QTest::newRow("plan not a PDF") << QStringList{"--height", "100", "--plan", "plan.svg"}
+                                    << "tarvel: --plan needs a file ending in .pdf, not 'plan.svg'";
+    QTest::newRow("plan without height") << QStringList{"--plan", "plan.pdf"} << "tarvel: --plan needs --height H";
+    QTest::newRow("plan without file") << QStringList{"--height", "100", "--plan"}
+                                       << "tarvel: Missing value after '--plan'.";
+    QTest::newRow("plan given twice") << QStringList{"--height", "100", "--plan", "a.pdf", "--plan", "b.pdf"}
+                                      << "tarvel: --plan is given more than once";
+    QTest::newRow("plan above 800") << QStringList{"--height", "900", "--plan", "plan.pdf"} << heightRule + "'900'";
+    // Checked before the pattern, which comes first, is written.
+    QTest::newRow("good pattern, plan not a PDF")
+        << QStringList{"--height", "100", "--pattern", "p.svg", "--plan", "plan"}
+        << "tarvel: --plan needs a file ending in .pdf, not 'plan'";
+    QTest::newRow("dimensions without height") << QStringList{"--dimensions"}
+                                               << "tarvel: --dimensions needs --height H";
+    QTest::newRow("dimensions in words") << QStringList{"--height", "tall", "--dimensions"} << heightRule + "'tall'";
+    QTest::newRow("json without dimensions") << QStringList{"--height", "100", "--json"}
+                                             << "tarvel: --json goes with --dimensions";
+    QTest::newRow("dimensions with a value") << QStringList{"--height", "100", "--dimensions=all"}
+                                             << "tarvel: Unexpected value after '--dimensions'.";
 }
 
 void CommandLineTest::badCommandLines() {
@@ -157,11 +198,107 @@ void CommandLineTest::helpAndVersion() {
     QTemporaryDir dir;
     const Run help = runProgram({"--help"}, dir.path());
     QCOMPARE(help.status, 0);
-    for (const char* option : {"--height <H>", "--pattern <FILE>", "--seam-allowance <CM>", "--version"})
+    for (const char* option : {"--height <H>", "--pattern <FILE>", "--seam-allowance <CM>", "--version",
+                               "--paper <PAPER>", "--landscape",
+                               "--plan <FILE>", "--dimensions", "--json"})
         QVERIFY2(help.out.contains(option), qPrintable(help.out));
     const Run version = runProgram({"--version"}, dir.path());
     QCOMPARE(version.status, 0);
     QCOMPARE(version.out, QString("Tarvel Kite Calculator 1.0.0\n"));
+    QCOMPARE(entries(dir.path()), QStringList());
+}
+
+void CommandLineTest::tiledPdfExports_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("pdfinfo");  // pages and page size, as pdfinfo reads them
+    QTest::newRow("A4 portrait unless told") << QStringList{"--height", "150", "--pattern", "kite.pdf"}
+                                            << "67 pages, 595 x 842 pts";
+    QTest::newRow("Letter landscape") << QStringList{"--height", "150", "--pattern", "kite.pdf", "--paper", "letter",
+                                                     "--landscape", "--seam-allowance", "1"}
+                                      << "73 pages, 792 x 612 pts";
+    QTest::newRow("upper-case paper and extension") << QStringList{"--height=150", "--pattern=kite.PDF", "--paper=A4"}
+                                                    << "67 pages, 595 x 842 pts";
+    QTest::newRow("800 cm on Letter") << QStringList{"--height", "800", "--pattern", "kite.pdf", "--paper", "letter"}
+                                      << "1750 pages, 612 x 792 pts";
+}
+
+void CommandLineTest::tiledPdfExports() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, pdfinfo);
+    QTemporaryDir dir;
+    const Run run = runProgram(arguments, dir.path());
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out, QString());
+    const QStringList files = entries(dir.path());
+    QCOMPARE(files.size(), 1);
+    QProcess info;
+    info.start("pdfinfo", {dir.filePath(files.front())});
+    QVERIFY(info.waitForFinished(30000));
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    const QString pages = QRegularExpression("Pages:\\s+(\\d+)").match(text).captured(1);
+    const QString size = QRegularExpression("Page size:\\s+(\\d+ x \\d+ pts)").match(text).captured(1);
+    QCOMPARE(pages + " pages, " + size, pdfinfo);
+}
+
+void CommandLineTest::tiledPdfOnAFullDiskExitsWithOne() {
+    QTemporaryDir dir;
+    test::SmallDisk disk(dir.path(), "64k");
+    if (!disk.mounted()) QSKIP("mounting a small file system needs root");
+    const QString path = dir.filePath("kite.pdf");
+    const Run run = runProgram({"--height", "150", "--pattern", path}, dir.path());
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err, "tarvel: cannot write " + path + ": No space left on device\n");
+    QCOMPARE(entries(dir.path()), QStringList());
+}
+
+// A plan alone, with a pattern in the same call, and at height 0, where
+// there is nothing to cut but every sheet shows its figures.
+void CommandLineTest::planFiles_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("plan");
+    QTest::addColumn<int>("height");
+    QTest::newRow("plan") << QStringList{"--height", "150", "--plan", "plan.pdf"} << QStringList{"plan.pdf"}
+                          << "plan.pdf" << 150;
+    QTest::newRow("plan and pattern") << QStringList{"--plan", "PLAN.PDF", "--height", "800", "--pattern", "k.svg"}
+                                      << QStringList{"k.svg", "PLAN.PDF"} << "PLAN.PDF" << 800;
+    QTest::newRow("plan at height 0") << QStringList{"--height", "0", "--plan", "plan.pdf"} << QStringList{"plan.pdf"}
+                                      << "plan.pdf" << 0;
+}
+
+void CommandLineTest::planFiles() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, files);
+    QFETCH(QString, plan);
+    QFETCH(int, height);
+    QTemporaryDir dir;
+    const Run run = runProgram(arguments, dir.path());
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out, QString());
+    QCOMPARE(entries(dir.path()), files);
+    // Read back by poppler, which did not write it.
+    QProcess info;
+    info.start("pdfinfo", {dir.filePath(plan)});
+    QVERIFY(info.waitForFinished(60000));
+    QCOMPARE(info.exitCode(), 0);
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(QRegularExpression("^Pages: +8$", QRegularExpression::MultilineOption).match(text).hasMatch(),
+             qPrintable(text));
+    const QRegularExpression title(QString("^Title: +Tarvel plan, panel A height %1 cm$").arg(height),
+                                   QRegularExpression::MultilineOption);
+    QVERIFY2(title.match(text).hasMatch(), qPrintable(text));
+}
+
+void CommandLineTest::planOnAFullDiskExitsWithOne() {
+    QTemporaryDir dir;
+    test::SmallDisk disk(dir.path(), "12k");
+    if (!disk.mounted()) QSKIP("mounting a small file system needs root");
+    const QString path = dir.filePath("plan.pdf");
+    const Run run = runProgram({"--height", "150", "--plan", path}, dir.path());
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err, "tarvel: cannot write " + path + ": No space left on device\n");
     QCOMPARE(entries(dir.path()), QStringList());
 }
 

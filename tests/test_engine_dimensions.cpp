@@ -4,42 +4,16 @@
 #include <cstring>
 
 #include "kite_dimensions.h"
+#include "kite_quantities.h"
 
 using namespace tarvel;
 
 namespace {
 
-struct NamedQuantity {
-    const char* name;
-    Quantity member;
-};
-
-#define Q(m) {#m, &KiteDimensions::m}
-const NamedQuantity allQuantities[] = {
-    Q(PanelAHeight), Q(Scale), Q(SailA), Q(SailB), Q(SailC), Q(SailD), Q(SailE), Q(SailF), Q(SailG),
-    Q(SailH), Q(SailI), Q(SailK), Q(SailL), Q(SailM), Q(SailN), Q(SailT), Q(SailArea), Q(TotalSewingLength),
-    Q(ClassicA1), Q(ClassicA2), Q(ClassicA3), Q(ClassicA4), Q(ClassicA5), Q(ClassicA6), Q(ClassicA7),
-    Q(ClassicA8), Q(ClassicA9), Q(ClassicA10), Q(ClassicA11), Q(ClassicA12), Q(ClassicB1), Q(ClassicB2),
-    Q(ClassicB3), Q(ClassicB4), Q(ClassicB5), Q(ClassicB6), Q(ClassicA1MidPoint), Q(ClassicA2MidPoint),
-    Q(ClassicA3MidPoint), Q(ClassicA4MidPoint), Q(ClassicA5MidPoint), Q(ClassicA6MidPoint),
-    Q(ClassicA7MidPoint), Q(ClassicA8MidPoint), Q(ClassicA9MidPoint), Q(ClassicA10MidPoint),
-    Q(ClassicA11MidPoint), Q(ClassicA12MidPoint), Q(ClassicB1MidPoint), Q(ClassicB2MidPoint),
-    Q(ClassicB3MidPoint), Q(ClassicB4MidPoint), Q(ClassicB5MidPoint), Q(ClassicB6MidPoint),
-    Q(ClassicSpacingAA), Q(ClassicSpacingBB), Q(ClassicBridleTotal), Q(CascadeAPrimary), Q(CascadeBPrimary),
-    Q(CascadeA1), Q(CascadeA2), Q(CascadeA3), Q(CascadeA4), Q(CascadeA5), Q(CascadeA6), Q(CascadeA7),
-    Q(CascadeA8), Q(CascadeA9), Q(CascadeA10), Q(CascadeA11), Q(CascadeA12), Q(CascadeB1), Q(CascadeB2),
-    Q(CascadeB3), Q(CascadeB4), Q(CascadeB5), Q(CascadeB6), Q(CascadePrimaryMidPoint),
-    Q(CascadeSecondaryMidPoint), Q(CascadeA1A2), Q(CascadeA3A4), Q(CascadeA5A6), Q(CascadeA7A8),
-    Q(CascadeA9A10), Q(CascadeA11A12), Q(CascadeB1B2), Q(CascadeB3B4), Q(CascadeB5B6), Q(CascadeSpacingAA),
-    Q(CascadeSpacingBB), Q(CascadePrimariesTotal), Q(CascadeSecondariesTotal),
-};
-#undef Q
-
 Quantity quantityNamed(const QString& name) {
-    for (const auto& q : allQuantities)
-        if (name == QLatin1String(q.name)) return q.member;
-    qFatal("unknown quantity %s", qPrintable(name));
-    return nullptr;
+    const KiteQuantity* q = kiteQuantityNamed(name.toStdString());
+    if (!q) qFatal("unknown quantity %s", qPrintable(name));
+    return q->member;
 }
 
 QString shown(const KiteDimensions& d, const QString& name, DisplayPattern pattern = DisplayPattern::OneDecimal) {
@@ -63,6 +37,8 @@ private slots:
     void everyHeightFiniteAndPlain();
     void areaPatternMatchesOneDecimal();
     void patternNames();
+    void quantityTableCoversEveryMember();
+    void quantityUnitsAndPatterns();
 };
 
 // Each row: height, quantity, exact display text in "##0.0".
@@ -212,7 +188,7 @@ void TestEngineDimensions::everyHeightFiniteAndPlain() {
     const QRegularExpression plain("^(0|[1-9][0-9]*)\\.[0-9]$");
     for (int h = 0; h <= 800; ++h) {
         const KiteDimensions d = computeKiteDimensions(h);
-        for (const auto& q : allQuantities) {
+        for (const KiteQuantity& q : kiteQuantities()) {
             const double v = d.*q.member;
             QVERIFY2(std::isfinite(v) && v >= 0, qPrintable(QString("%1 at %2").arg(q.name).arg(h)));
             const QString t = QString::fromStdString(displayText(v, DisplayPattern::OneDecimal));
@@ -237,6 +213,37 @@ void TestEngineDimensions::patternNames() {
     QCOMPARE(parseDisplayPattern("##0"), std::optional(DisplayPattern::Whole));
     QVERIFY(!parseDisplayPattern("0.00"));
     QVERIFY(!parseDisplayPattern(""));
+}
+
+// The table lists every member of the record once: as many distinct members
+// as the record holds doubles, with distinct names that find them again.
+void TestEngineDimensions::quantityTableCoversEveryMember() {
+    const std::vector<KiteQuantity>& quantities = kiteQuantities();
+    QCOMPARE(quantities.size() * sizeof(double), sizeof(KiteDimensions));
+    for (std::size_t i = 0; i < quantities.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            QVERIFY2(quantities[i].member != quantities[j].member, quantities[i].name);
+            QVERIFY2(std::strcmp(quantities[i].name, quantities[j].name) != 0, quantities[i].name);
+        }
+        QCOMPARE(kiteQuantityNamed(quantities[i].name), &quantities[i]);
+        QCOMPARE(kiteQuantityOf(quantities[i].member), &quantities[i]);
+    }
+    QCOMPARE(kiteQuantityNamed("SailJ"), nullptr);
+    QCOMPARE(kiteQuantities().front().name, "PanelAHeight");
+}
+
+// Lengths in cm shown with one decimal; the exceptions by name.
+void TestEngineDimensions::quantityUnitsAndPatterns() {
+    const QHash<QString, QString> otherUnits{
+        {"Scale", "m"}, {"SailArea", "m²"}, {"TotalSewingLength", "m"},
+        {"ClassicBridleTotal", "m"}, {"CascadePrimariesTotal", "m"}, {"CascadeSecondariesTotal", "m"},
+    };
+    const QHash<QString, DisplayPattern> otherPatterns{
+        {"PanelAHeight", DisplayPattern::Whole}, {"SailArea", DisplayPattern::AreaOneDecimal}};
+    for (const KiteQuantity& q : kiteQuantities()) {
+        QCOMPARE(QString::fromUtf8(q.unit), otherUnits.value(q.name, "cm"));
+        QVERIFY2(q.pattern == otherPatterns.value(q.name, DisplayPattern::OneDecimal), q.name);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestEngineDimensions)

@@ -1,11 +1,16 @@
-// The File menu's export: the dialog's choices, the save dialog, the file
-// it writes, and the messages when there is nothing to cut or the file
-// cannot be written.
+// The File menu's export and printing of the cutting pattern: the dialog's
+// choices, the save dialog, the file it writes, the progress of a tiled PDF
+// and its Cancel, the question before printing many pages, and the messages
+// when there is nothing to cut or the file cannot be written or printed.
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
+#include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -14,6 +19,9 @@
 #include "export_dialog.h"
 #include "pattern_export.h"
 #include "pattern_files.h"
+#include "pattern_printing.h"
+#include "print_job.h"
+#include "small_disk.h"
 
 using namespace tarvel;
 
@@ -46,6 +54,39 @@ void answerSaveDialog(QWidget* modal, const QString& path) {
     static_cast<QDialog*>(files)->accept();  // public in QDialog, QFileDialog's own runs
 }
 
+// The number of pages and the page size in points of a PDF, as pdfinfo reads them.
+QString pdfPagesAndSize(const QString& path) {
+    QProcess info;
+    info.start("pdfinfo", {path});
+    if (!info.waitForFinished(30000)) return "pdfinfo did not finish";
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    const QRegularExpressionMatch pages = QRegularExpression("Pages:\\s+(\\d+)").match(text);
+    const QRegularExpressionMatch size = QRegularExpression("Page size:\\s+(\\d+) x (\\d+) pts").match(text);
+    return pages.captured(1) + " pages, " + size.captured(1) + " x " + size.captured(2);
+}
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// Presses Cancel on the progress dialog as soon as it shows, once the page
+// count is in its text.
+void cancelProgressWhenShown(bool& cancelled) {
+    auto* poll = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, tries, &cancelled] {
+        auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        const bool counted = progress && progress->labelText().contains(QRegularExpression("page \\d+ of \\d+"));
+        if (!counted && ++*tries < 1000) return;
+        poll->stop();
+        poll->deleteLater();
+        if (!counted) return;
+        progress->cancel();
+        cancelled = true;
+    });
+    poll->start(10);
+}
+
 }  // namespace
 
 class PatternExportTest : public QObject {
@@ -57,12 +98,20 @@ private slots:
     void nothingToCutAtHeightZero();
     void fileThatCannotBeWrittenIsReported();
     void cancelWritesNothing();
+    void exportsTheTiledPdf_data();
+    void exportsTheTiledPdf();
+    void cancellingTheTiledPdfWritesNothing();
+    void fullDiskIsReportedForTheTiledPdf();
+    void printDialogAsksOnlyForTheAllowance();
+    void printingManyPagesAsksFirst();
+    void printingTellsWhenThereIsNoPrinter();
+    void cancellingThePrintedDrawingPrintsNothing();
 };
 
 void PatternExportTest::dialogOffersFormatsAndAllowance() {
     ExportPatternDialog dialog;
     QCOMPARE(dialog.windowTitle(), QString("Export Cutting Pattern"));
-    QCOMPARE(dialog.formatField()->count(), 2);
+    QCOMPARE(dialog.formatField()->count(), 3);
     QCOMPARE(dialog.format(), PatternFormat::Svg);
     QDoubleSpinBox* allowance = dialog.seamAllowanceField();
     QCOMPARE(allowance->value(), 1.0);
@@ -77,6 +126,17 @@ void PatternExportTest::dialogOffersFormatsAndAllowance() {
     QCOMPARE(dialog.seamAllowanceMm(), 23);
     dialog.formatField()->setCurrentIndex(1);
     QCOMPARE(dialog.format(), PatternFormat::Dxf);
+    // The paper is asked for the tiled PDF only.
+    QVERIFY(!dialog.paperField()->isEnabled() && !dialog.orientationField()->isEnabled());
+    dialog.formatField()->setCurrentIndex(2);
+    QCOMPARE(dialog.format(), PatternFormat::TiledPdf);
+    QVERIFY(dialog.paperField()->isEnabled() && dialog.orientationField()->isEnabled());
+    QCOMPARE(dialog.paper().size, Paper::A4);  // the tests run in the C locale: metric
+    QCOMPARE(dialog.paper().landscape, false);
+    dialog.paperField()->setCurrentIndex(1);
+    dialog.orientationField()->setCurrentIndex(1);
+    QCOMPARE(dialog.paper().size, Paper::Letter);
+    QCOMPARE(dialog.paper().landscape, true);
 }
 
 void PatternExportTest::exportsTheChosenFile_data() {
@@ -162,6 +222,149 @@ void PatternExportTest::cancelWritesNothing() {
     exportCuttingPattern(nullptr, 150);
     QCOMPARE(QFile::exists(suggested), existed);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void PatternExportTest::exportsTheTiledPdf_data() {
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("A4 portrait") << 0 << 0 << "67 pages, 595 x 842";
+    QTest::newRow("Letter landscape") << 1 << 1 << "73 pages, 792 x 612";
+}
+
+void PatternExportTest::exportsTheTiledPdf() {
+    QFETCH(int, paper);
+    QFETCH(int, orientation);
+    QFETCH(QString, read);
+    QTemporaryDir dir;
+    whenModal([&](QWidget* modal) {
+        auto* choices = qobject_cast<ExportPatternDialog*>(modal);
+        QVERIFY2(choices, modal->metaObject()->className());
+        choices->formatField()->setCurrentIndex(2);
+        choices->paperField()->setCurrentIndex(paper);
+        choices->orientationField()->setCurrentIndex(orientation);
+        whenModal([&](QWidget* next) { answerSaveDialog(next, dir.filePath("kite")); });
+        choices->accept();
+    });
+    exportCuttingPattern(nullptr, 150);
+    QCOMPARE(filesIn(dir.path()), QStringList{"kite.pdf"});
+    QCOMPARE(pdfPagesAndSize(dir.filePath("kite.pdf")), read);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void PatternExportTest::cancellingTheTiledPdfWritesNothing() {
+    QTemporaryDir dir;
+    bool cancelled = false;
+    // The largest kite: some 1700 pages, long enough for the progress to show.
+    whenModal([&](QWidget* choices) {
+        qobject_cast<ExportPatternDialog*>(choices)->formatField()->setCurrentIndex(2);
+        whenModal([&](QWidget* files) {
+            cancelProgressWhenShown(cancelled);
+            answerSaveDialog(files, dir.filePath("kite.pdf"));
+        });
+        static_cast<QDialog*>(choices)->accept();
+    });
+    exportCuttingPattern(nullptr, 800);
+    QVERIFY(cancelled);
+    // No message, and no file (nor a temporary one).
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(filesIn(dir.path()), QStringList());
+}
+
+void PatternExportTest::fullDiskIsReportedForTheTiledPdf() {
+    QTemporaryDir dir;
+    test::SmallDisk disk(dir.path(), "64k");
+    if (!disk.mounted()) QSKIP("mounting a small file system needs root");
+    const QString path = dir.filePath("kite.pdf");
+    QString text;
+    whenModal([&](QWidget* choices) {
+        qobject_cast<ExportPatternDialog*>(choices)->formatField()->setCurrentIndex(2);
+        whenModal([&](QWidget* files) {
+            whenModal([&](QWidget* modal) {
+                // The progress dialog may show first.
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                if (!box) return whenModal([&](QWidget* next) {
+                    auto* message = qobject_cast<QMessageBox*>(next);
+                    QVERIFY2(message, next->metaObject()->className());
+                    text = message->text();
+                    message->accept();
+                });
+                text = box->text();
+                box->accept();
+            });
+            answerSaveDialog(files, path);
+        });
+        static_cast<QDialog*>(choices)->accept();
+    });
+    exportCuttingPattern(nullptr, 150);
+    QCOMPARE(text, "Could not write " + path + ": No space left on device");
+    QCOMPARE(filesIn(dir.path()), QStringList());
+}
+
+void PatternExportTest::printDialogAsksOnlyForTheAllowance() {
+    ExportPatternDialog dialog(nullptr, ExportPatternDialog::Purpose::Print);
+    QCOMPARE(dialog.windowTitle(), QString("Print Cutting Pattern"));
+    auto* form = dialog.findChild<QFormLayout*>();
+    QVERIFY(form);
+    QVERIFY(form->isRowVisible(dialog.seamAllowanceField()));
+    for (QWidget* field : {static_cast<QWidget*>(dialog.formatField()), static_cast<QWidget*>(dialog.paperField()),
+                           static_cast<QWidget*>(dialog.orientationField())})
+        QVERIFY(!form->isRowVisible(field));
+}
+
+void PatternExportTest::printingManyPagesAsksFirst() {
+    QWidget window;
+    window.show();
+    QString question;
+    whenModal([&](QWidget* choices) {
+        whenModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY2(box, modal->metaObject()->className());
+            question = box->text();
+            box->button(QMessageBox::No)->click();
+        });
+        static_cast<QDialog*>(choices)->accept();
+    });
+    printCuttingPattern(&window, 800);
+    // The count on the paper of the region the tests run in (metric: A4).
+    QCOMPARE(question, QString("The cutting pattern takes 1706 pages on A4 paper. Print all 1706 pages?"));
+    QCOMPARE(window.findChild<PrintJob*>(), nullptr);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void PatternExportTest::printingTellsWhenThereIsNoPrinter() {
+    // No print server answers here, whatever the machine has.
+    qputenv("CUPS_SERVER", QDir::temp().filePath("tarvel-no-such-print-server.sock").toLocal8Bit());
+    QWidget window;
+    window.show();
+    // 67 pages: printed without asking.
+    whenModal([](QWidget* choices) { static_cast<QDialog*>(choices)->accept(); });
+    printCuttingPattern(&window, 150);
+    QMessageBox* box = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((box = window.findChild<QMessageBox*>()) != nullptr, 15000);
+    QCOMPARE(box->text(), QString("No printer is set up on this computer, so the cutting pattern was not printed. "
+                                  "Export Cutting Pattern… saves it as a tiled PDF to print elsewhere."));
+    box->accept();
+}
+
+void PatternExportTest::cancellingThePrintedDrawingPrintsNothing() {
+    qputenv("CUPS_SERVER", QDir::temp().filePath("tarvel-no-such-print-server.sock").toLocal8Bit());
+    QWidget window;
+    window.show();
+    bool cancelled = false;
+    whenModal([&](QWidget* choices) {
+        whenModal([&](QWidget* question) {
+            cancelProgressWhenShown(cancelled);
+            static_cast<QMessageBox*>(question)->button(QMessageBox::Yes)->click();
+        });
+        static_cast<QDialog*>(choices)->accept();
+    });
+    printCuttingPattern(&window, 800);
+    QTRY_VERIFY_WITH_TIMEOUT(cancelled, 15000);
+    // Had anything gone on to the (missing) printer, it would say so now.
+    QTRY_COMPARE_WITH_TIMEOUT(window.findChild<PrintJob*>(), nullptr, 15000);
+    QTest::qWait(200);
+    QCOMPARE(window.findChild<QMessageBox*>(), nullptr);
 }
 
 QTEST_MAIN(PatternExportTest)

@@ -1,0 +1,185 @@
+#include "pattern_tiles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace tarvel {
+
+namespace {
+
+// Where a line from `a` to `b` lies against the point `p`: positive on the
+// left, negative on the right, zero on the line.
+double side(PatternPoint a, PatternPoint b, PatternPoint p) {
+    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
+
+bool segmentsMeet(PatternPoint a, PatternPoint b, PatternPoint c, PatternPoint d) {
+    const double abc = side(a, b, c), abd = side(a, b, d), cda = side(c, d, a), cdb = side(c, d, b);
+    if (((abc > 0 && abd < 0) || (abc < 0 && abd > 0)) && ((cda > 0 && cdb < 0) || (cda < 0 && cdb > 0))) return true;
+    // Touching: an end on the other segment.
+    auto onSegment = [](PatternPoint p, PatternPoint q, PatternPoint r) {
+        return std::min(p.x, q.x) <= r.x && r.x <= std::max(p.x, q.x) && std::min(p.y, q.y) <= r.y &&
+               r.y <= std::max(p.y, q.y);
+    };
+    return (abc == 0 && onSegment(a, b, c)) || (abd == 0 && onSegment(a, b, d)) || (cda == 0 && onSegment(c, d, a)) ||
+           (cdb == 0 && onSegment(c, d, b));
+}
+
+// Even-odd rule: a ray to the right crosses the outline an odd number of times.
+bool polygonContains(const std::vector<PatternPoint>& polygon, PatternPoint p) {
+    bool inside = false;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const PatternPoint a = polygon[i], b = polygon[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+    }
+    return inside;
+}
+
+// How many tiles of `size`, each after the first starting `size - overlap`
+// after the one before, cover `length`.
+int tilesAlong(double length, double size, double overlap) {
+    if (length <= size) return 1;
+    // A hair's breadth over a whole number of steps is rounding, not cloth.
+    return 1 + int(std::ceil((length - size) / (size - overlap) - 1e-9));
+}
+
+}  // namespace
+
+std::string tileColumnName(int column) {
+    if (column < 0) throw std::invalid_argument("a column counts from 0");
+    // Bijective base 26: Z is followed by AA, not by BA.
+    std::string name;
+    for (int n = column + 1; n > 0; n = (n - 1) / 26) name.insert(name.begin(), char('A' + (n - 1) % 26));
+    return name;
+}
+
+bool polygonMeetsRect(const std::vector<PatternPoint>& polygon, const PatternRect& rect) {
+    if (polygon.empty()) return false;
+    for (PatternPoint p : polygon)
+        if (rect.contains(p)) return true;
+    const PatternPoint corners[4] = {
+        {rect.left, rect.bottom}, {rect.right, rect.bottom}, {rect.right, rect.top}, {rect.left, rect.top}};
+    // The rect wholly inside the polygon.
+    if (polygonContains(polygon, corners[0])) return true;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const PatternPoint a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        for (int k = 0; k < 4; ++k)
+            if (segmentsMeet(a, b, corners[k], corners[(k + 1) % 4])) return true;
+    }
+    return false;
+}
+
+PatternTiling tileCuttingPattern(const CuttingPattern& pattern, double tileWidthMm, double tileHeightMm,
+                                 double overlapMm) {
+    if (!(overlapMm >= 0) || !(tileWidthMm > 3 * overlapMm) || !(tileHeightMm > 3 * overlapMm) ||
+        !std::isfinite(tileWidthMm) || !std::isfinite(tileHeightMm))
+        throw std::invalid_argument("a tile must be larger than three overlaps either way");
+    PatternTiling tiling;
+    tiling.tileWidth_ = tileWidthMm;
+    tiling.tileHeight_ = tileHeightMm;
+    tiling.overlap_ = overlapMm;
+    tiling.gridTop_ = pattern.clothLengthMm;
+    tiling.columns_ = tilesAlong(pattern.clothWidthMm, tileWidthMm, overlapMm);
+    tiling.rows_ = tilesAlong(pattern.clothLengthMm, tileHeightMm, overlapMm);
+    tiling.tiles_.reserve(std::size_t(tiling.columns_) * tiling.rows_);
+    for (int row = 0; row < tiling.rows_; ++row)
+        for (int column = 0; column < tiling.columns_; ++column) {
+            PatternTile tile;
+            tile.column = column;
+            tile.row = row;
+            tile.label = tileColumnName(column) + std::to_string(row + 1);
+            tile.area.left = column * (tileWidthMm - overlapMm);
+            tile.area.right = tile.area.left + tileWidthMm;
+            tile.area.top = tiling.gridTop_ - row * (tileHeightMm - overlapMm);
+            tile.area.bottom = tile.area.top - tileHeightMm;
+            for (std::size_t i = 0; i < pattern.pieces.size(); ++i)
+                if (polygonMeetsRect(pattern.pieces[i].cuttingOutline, tile.area)) tile.pieces.push_back(i);
+            if (tile.printed()) ++tiling.printedCount_;
+            tiling.tiles_.push_back(std::move(tile));
+        }
+    return tiling;
+}
+
+const PatternTile& PatternTiling::at(int column, int row) const {
+    if (column < 0 || column >= columns_ || row < 0 || row >= rows_)
+        throw std::out_of_range("no tile at column " + std::to_string(column) + ", row " + std::to_string(row));
+    return tiles_[std::size_t(row) * columns_ + column];
+}
+
+const PatternTile* PatternTiling::printedNeighbour(const PatternTile& tile, TileSide side) const {
+    int column = tile.column, row = tile.row;
+    switch (side) {
+        case TileSide::Top:
+            --row;
+            break;
+        case TileSide::Right:
+            ++column;
+            break;
+        case TileSide::Bottom:
+            ++row;
+            break;
+        case TileSide::Left:
+            --column;
+            break;
+    }
+    if (column < 0 || column >= columns_ || row < 0 || row >= rows_) return nullptr;
+    const PatternTile& neighbour = at(column, row);
+    return neighbour.printed() ? &neighbour : nullptr;
+}
+
+PatternRect PatternTiling::overlapStrip(const PatternTile& tile, TileSide side) const {
+    PatternRect strip = tile.area;
+    const bool atEdge = (side == TileSide::Top && tile.row == 0) || (side == TileSide::Left && tile.column == 0) ||
+                        (side == TileSide::Bottom && tile.row == rows_ - 1) ||
+                        (side == TileSide::Right && tile.column == columns_ - 1);
+    const double width = atEdge ? 0 : overlap_;
+    switch (side) {
+        case TileSide::Top:
+            strip.bottom = strip.top - width;
+            break;
+        case TileSide::Right:
+            strip.left = strip.right - width;
+            break;
+        case TileSide::Bottom:
+            strip.top = strip.bottom + width;
+            break;
+        case TileSide::Left:
+            strip.right = strip.left + width;
+            break;
+    }
+    return strip;
+}
+
+double PatternTiling::trimLine(const PatternTile& tile, TileSide side) const {
+    switch (side) {
+        case TileSide::Top:
+            return tile.area.top;
+        case TileSide::Right:
+            return tile.area.right - overlap_;
+        case TileSide::Bottom:
+            return tile.area.bottom + overlap_;
+        case TileSide::Left:
+            return tile.area.left;
+    }
+    return 0;
+}
+
+std::vector<RegistrationCross> PatternTiling::registrationCrosses(const PatternTile& tile, TileSide side) const {
+    const PatternRect strip = overlapStrip(tile, side);
+    if (strip.width() <= 0 || strip.height() <= 0) return {};
+    // At a quarter, half and three quarters of the shared edge: the same
+    // points for both tiles, clear of the corners where strips cross.
+    const double arm = overlap_ * 0.4;
+    std::vector<RegistrationCross> crosses;
+    for (double share : {0.25, 0.5, 0.75}) {
+        const bool across = side == TileSide::Top || side == TileSide::Bottom;
+        const PatternPoint centre =
+            across ? PatternPoint{strip.left + share * strip.width(), (strip.top + strip.bottom) / 2}
+                   : PatternPoint{(strip.left + strip.right) / 2, strip.bottom + share * strip.height()};
+        crosses.push_back({centre, arm});
+    }
+    return crosses;
+}
+
+}  // namespace tarvel

@@ -1,0 +1,106 @@
+#include "pattern_printing.h"
+
+#include <QMessageBox>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPointer>
+#include <memory>
+
+#include "export_dialog.h"
+#include "pattern_export.h"
+#include "print_job.h"
+#include "tiled_pattern.h"
+
+namespace tarvel {
+
+namespace {
+
+// What the job and its drawings share; the job outlives the menu command.
+struct PatternPrint {
+    CuttingPattern pattern;
+    bool cancelled = false;
+    QPointer<PrintJob> job;
+};
+
+QString notPrintedMessage(const PrintOutcome& outcome) {
+    switch (outcome.kind) {
+        case PrintOutcome::Printed:
+            break;
+        case PrintOutcome::NoPrinter:
+            return QObject::tr(
+                "No printer is set up on this computer, so the cutting pattern was not printed. "
+                "Export Cutting Pattern… saves it as a tiled PDF to print elsewhere.");
+        case PrintOutcome::Refused:
+            return QObject::tr(
+                       "The printer %1 refused the cutting pattern, so it was not printed. The print server says: %2")
+                .arg(outcome.printer, outcome.reason);
+        case PrintOutcome::NoAnswer:
+            return QObject::tr(
+                       "The print server did not answer within %1 seconds, so the cutting pattern was not "
+                       "printed. Should it answer later, the job is cancelled there and nothing prints.")
+                .arg(PrintJob::DefaultTimeLimitMs / 1000);
+        case PrintOutcome::ServerStopped:
+            return QObject::tr(
+                "The print server stopped while the cutting pattern was being handed to it, so it was "
+                "not printed.");
+        case PrintOutcome::NotDrawn:
+            return QObject::tr(
+                "The pages of the cutting pattern could not be drawn for the printer (the temporary "
+                "folder may be full), so nothing was printed.");
+    }
+    return {};
+}
+
+}  // namespace
+
+void printCuttingPattern(QWidget* window, double panelAHeightCm) {
+    const KiteDimensions dimensions = computeKiteDimensions(panelAHeightCm);
+    if (!hasPiecesToCut(dimensions)) {
+        QMessageBox::information(window, printDialogTitle, nothingToCutMessage);
+        return;
+    }
+    ExportPatternDialog choices(window, ExportPatternDialog::Purpose::Print);
+    if (choices.exec() != QDialog::Accepted) return;
+    auto print = std::make_shared<PatternPrint>();
+    print->pattern = computeCuttingPattern(dimensions, choices.seamAllowanceMm());
+
+    // The printer names its paper only once the job is under way; the count
+    // asked about is that on the paper of the user's region, which the
+    // first drawing uses too.
+    const QPageLayout regional = withTiledPageMargins(PrintJob::regionalPage());
+    const int pageCount = TiledPatternPages(print->pattern, regional).pageCount();
+    if (pageCount > pagesPrintedWithoutAsking) {
+        const QString question = QObject::tr("The cutting pattern takes %1 pages on %2 paper. Print all %1 pages?")
+                                     .arg(pageCount)
+                                     .arg(regional.pageSize().id() == QPageSize::Letter ? "Letter" : "A4");
+        if (QMessageBox::question(window, printDialogTitle, question, QMessageBox::Yes | QMessageBox::No,
+                                  QMessageBox::No) != QMessageBox::Yes)
+            return;
+    }
+
+    auto draw = [print, window](QPagedPaintDevice& device) {
+        if (print->cancelled) return false;
+        const int count = TiledPatternPages(print->pattern, withTiledPageMargins(device.pageLayout())).pageCount();
+        PageProgressDialog progress(window, printDialogTitle, QObject::tr("Drawing page %1 of %2 for the printer…"),
+                                    count);
+        const bool drawn = drawTiledPattern(print->pattern, device, [&](int done, int all) {
+            print->cancelled = !progress.pageDone(done, all);
+            return !print->cancelled;
+        });
+        // A drawing at the printer's paper that is stopped ends the job: the
+        // first drawing must not print instead.
+        if (print->cancelled && print->job) print->job->cancel();
+        return drawn;
+    };
+    auto* job = new PrintJob(window, draw, PrintJob::DefaultTimeLimitMs, PrintJob::Keep::InTemporaryFile);
+    print->job = job;
+    QObject::connect(job, &PrintJob::finished, window, [print, window](const PrintOutcome& outcome) {
+        if (outcome.kind == PrintOutcome::Printed || print->cancelled) return;
+        auto* box = new QMessageBox(QMessageBox::Warning, printDialogTitle, notPrintedMessage(outcome), QMessageBox::Ok,
+                                    window);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
+}
+
+}  // namespace tarvel
