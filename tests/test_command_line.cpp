@@ -42,7 +42,7 @@ QStringList entries(const QString& folder) {
 
 }  // namespace
 
-class CommandLineTest : public QObject {
+class TestCommandLine : public QObject {
     Q_OBJECT
 private slots:
     void badCommandLines_data();
@@ -59,7 +59,7 @@ private slots:
     void planOnAFullDiskExitsWithOne();
 };
 
-void CommandLineTest::badCommandLines_data() {
+void TestCommandLine::badCommandLines_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
     const QString heightRule = "tarvel: --height must be a whole number of centimetres from 0 to 800, not ";
@@ -138,7 +138,7 @@ void CommandLineTest::badCommandLines_data() {
                                              << "tarvel: Unexpected value after '--dimensions'.";
 }
 
-void CommandLineTest::badCommandLines() {
+void TestCommandLine::badCommandLines() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
     QTemporaryDir dir;
@@ -149,7 +149,7 @@ void CommandLineTest::badCommandLines() {
     QCOMPARE(entries(dir.path()), QStringList());
 }
 
-void CommandLineTest::goodExports_data() {
+void TestCommandLine::goodExports_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("height");
@@ -168,7 +168,7 @@ void CommandLineTest::goodExports_data() {
                                        << "k.svg" << 333 << 10;
 }
 
-void CommandLineTest::goodExports() {
+void TestCommandLine::goodExports() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, file);
     QFETCH(int, height);
@@ -185,7 +185,7 @@ void CommandLineTest::goodExports() {
     pattern_files::check(expected, dir.path(), {file.toLower().endsWith(".svg") ? "--svg" : "--dxf", path});
 }
 
-void CommandLineTest::writeFailureExitsWithOne() {
+void TestCommandLine::writeFailureExitsWithOne() {
     QTemporaryDir dir;
     const QString path = dir.filePath("no-such-folder/kite.svg");
     const Run run = runProgram({"--height", "150", "--pattern", path}, dir.path());
@@ -194,7 +194,7 @@ void CommandLineTest::writeFailureExitsWithOne() {
     QCOMPARE(entries(dir.path()), QStringList());
 }
 
-void CommandLineTest::helpAndVersion() {
+void TestCommandLine::helpAndVersion() {
     QTemporaryDir dir;
     const Run help = runProgram({"--help"}, dir.path());
     QCOMPARE(help.status, 0);
@@ -208,7 +208,7 @@ void CommandLineTest::helpAndVersion() {
     QCOMPARE(entries(dir.path()), QStringList());
 }
 
-void CommandLineTest::tiledPdfExports_data() {
+void TestCommandLine::tiledPdfExports_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("pdfinfo");  // pages and page size, as pdfinfo reads them
     QTest::newRow("A4 portrait unless told") << QStringList{"--height", "150", "--pattern", "kite.pdf"}
@@ -222,7 +222,7 @@ void CommandLineTest::tiledPdfExports_data() {
                                       << "1750 pages, 612 x 792 pts";
 }
 
-void CommandLineTest::tiledPdfExports() {
+void TestCommandLine::tiledPdfExports() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, pdfinfo);
     QTemporaryDir dir;
@@ -241,7 +241,7 @@ void CommandLineTest::tiledPdfExports() {
     QCOMPARE(pages + " pages, " + size, pdfinfo);
 }
 
-void CommandLineTest::tiledPdfOnAFullDiskExitsWithOne() {
+void TestCommandLine::tiledPdfOnAFullDiskExitsWithOne() {
     QTemporaryDir dir;
     test::SmallDisk disk(dir.path(), "64k");
     if (!disk.mounted()) QSKIP("mounting a small file system needs root");
@@ -254,7 +254,7 @@ void CommandLineTest::tiledPdfOnAFullDiskExitsWithOne() {
 
 // A plan alone, with a pattern in the same call, and at height 0, where
 // there is nothing to cut but every sheet shows its figures.
-void CommandLineTest::planFiles_data() {
+void TestCommandLine::planFiles_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QString>("plan");
@@ -267,7 +267,7 @@ void CommandLineTest::planFiles_data() {
                                       << "plan.pdf" << 0;
 }
 
-void CommandLineTest::planFiles() {
+void TestCommandLine::planFiles() {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, files);
     QFETCH(QString, plan);
@@ -291,7 +291,7 @@ void CommandLineTest::planFiles() {
     QVERIFY2(title.match(text).hasMatch(), qPrintable(text));
 }
 
-void CommandLineTest::planOnAFullDiskExitsWithOne() {
+void TestCommandLine::planOnAFullDiskExitsWithOne() {
     QTemporaryDir dir;
     test::SmallDisk disk(dir.path(), "12k");
     if (!disk.mounted()) QSKIP("mounting a small file system needs root");
@@ -302,5 +302,5 @@ void CommandLineTest::planOnAFullDiskExitsWithOne() {
     QCOMPARE(entries(dir.path()), QStringList());
 }
 
-QTEST_GUILESS_MAIN(CommandLineTest)
+QTEST_GUILESS_MAIN(TestCommandLine)
 #include "test_command_line.moc"

@@ -38,7 +38,7 @@ bool sameRect(const PatternRect& a, const PatternRect& b) {
 
 }  // namespace
 
-class EnginePatternTilesTest : public QObject {
+class TestEnginePatternTiles : public QObject {
     Q_OBJECT
 private slots:
     void columnNames_data();
@@ -52,7 +52,7 @@ private slots:
     void tilesTooSmallAreRefused();
 };
 
-void EnginePatternTilesTest::columnNames_data() {
+void TestEnginePatternTiles::columnNames_data() {
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("name");
     QTest::newRow("first") << 0 << "A";
@@ -65,13 +65,13 @@ void EnginePatternTilesTest::columnNames_data() {
     QTest::newRow("after ZZ") << 702 << "AAA";
 }
 
-void EnginePatternTilesTest::columnNames() {
+void TestEnginePatternTiles::columnNames() {
     QFETCH(int, column);
     QFETCH(QString, name);
     QCOMPARE(QString::fromStdString(tileColumnName(column)), name);
 }
 
-void EnginePatternTilesTest::polygonMeetsRect_data() {
+void TestEnginePatternTiles::polygonMeetsRect_data() {
     QTest::addColumn<Polygon>("polygon");
     QTest::addColumn<bool>("meets");
     // Against the rect from (0, 0) to (10, 10).
@@ -86,13 +86,13 @@ void EnginePatternTilesTest::polygonMeetsRect_data() {
     QTest::newRow("far away") << Polygon{{50, 50}, {60, 50}, {55, 60}} << false;
 }
 
-void EnginePatternTilesTest::polygonMeetsRect() {
+void TestEnginePatternTiles::polygonMeetsRect() {
     QFETCH(Polygon, polygon);
     QFETCH(bool, meets);
     QCOMPARE(tarvel::polygonMeetsRect(polygon, PatternRect{0, 0, 10, 10}), meets);
 }
 
-void EnginePatternTilesTest::tilesCoverTheClothWithOverlaps_data() {
+void TestEnginePatternTiles::tilesCoverTheClothWithOverlaps_data() {
     QTest::addColumn<double>("clothWidth");
     QTest::addColumn<double>("clothLength");
     QTest::addColumn<int>("columns");
@@ -105,7 +105,7 @@ void EnginePatternTilesTest::tilesCoverTheClothWithOverlaps_data() {
     QTest::newRow("150 cm kite's cloth") << 1923.54 << 1572.62 << 11 << 6;
 }
 
-void EnginePatternTilesTest::tilesCoverTheClothWithOverlaps() {
+void TestEnginePatternTiles::tilesCoverTheClothWithOverlaps() {
     QFETCH(double, clothWidth);
     QFETCH(double, clothLength);
     QFETCH(int, columns);
@@ -139,7 +139,7 @@ void EnginePatternTilesTest::tilesCoverTheClothWithOverlaps() {
              QString::fromStdString(tileColumnName(columns - 1)) + QString::number(rows));
 }
 
-void EnginePatternTilesTest::emptyTilesAreThoseNoPieceReaches() {
+void TestEnginePatternTiles::emptyTilesAreThoseNoPieceReaches() {
     const CuttingPattern pattern = triangleAndSquare();
     const PatternTiling tiling = tileCuttingPattern(pattern, 100, 100, 10);
     QCOMPARE(tiling.columns(), 3);
@@ -162,7 +162,7 @@ void EnginePatternTilesTest::emptyTilesAreThoseNoPieceReaches() {
     QCOMPARE(tiling.printedNeighbour(a1, TileSide::Left), nullptr);
 }
 
-void EnginePatternTilesTest::neighboursShareTheirStrips() {
+void TestEnginePatternTiles::neighboursShareTheirStrips() {
     const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(150), 10);
     const PatternTiling tiling = tileCuttingPattern(pattern, 190, 277);
     QCOMPARE(tiling.overlapMm(), 10.0);
@@ -203,7 +203,7 @@ void EnginePatternTilesTest::neighboursShareTheirStrips() {
     }
 }
 
-void EnginePatternTilesTest::tilesTooSmallAreRefused() {
+void TestEnginePatternTiles::tilesTooSmallAreRefused() {
     const CuttingPattern pattern = triangleAndSquare();
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, tileCuttingPattern(pattern, 30, 100, 10));
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, tileCuttingPattern(pattern, 100, 0, 10));
@@ -212,5 +212,5 @@ void EnginePatternTilesTest::tilesTooSmallAreRefused() {
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, tileCuttingPattern(pattern, 100, 100, 10).at(3, 0));
 }
 
-QTEST_APPLESS_MAIN(EnginePatternTilesTest)
+QTEST_APPLESS_MAIN(TestEnginePatternTiles)
 #include "test_engine_pattern_tiles.moc"

@@ -42,6 +42,21 @@ void whenModal(const std::function<void(QWidget*)>& act) {
     poll->start(10);
 }
 
+// Runs `act` on the next message box, past any progress dialog before it;
+// gives up after 30 s, when the test's own check on what was said fails.
+void whenMessageBox(const std::function<void(QMessageBox*)>& act) {
+    auto* poll = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, act, tries] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box && ++*tries < 3000) return;
+        poll->stop();
+        poll->deleteLater();
+        if (box) act(box);
+    });
+    poll->start(10);
+}
+
 // The file dialog's answer: `path`, typed into it.
 void answerSaveDialog(QWidget* modal, const QString& path) {
     auto* files = qobject_cast<QFileDialog*>(modal);
@@ -89,7 +104,7 @@ void cancelProgressWhenShown(bool& cancelled) {
 
 }  // namespace
 
-class PatternExportTest : public QObject {
+class TestPatternExport : public QObject {
     Q_OBJECT
 private slots:
     void dialogOffersFormatsAndAllowance();
@@ -108,7 +123,7 @@ private slots:
     void cancellingThePrintedDrawingPrintsNothing();
 };
 
-void PatternExportTest::dialogOffersFormatsAndAllowance() {
+void TestPatternExport::dialogOffersFormatsAndAllowance() {
     ExportPatternDialog dialog;
     QCOMPARE(dialog.windowTitle(), QString("Export Cutting Pattern"));
     QCOMPARE(dialog.formatField()->count(), 3);
@@ -139,7 +154,7 @@ void PatternExportTest::dialogOffersFormatsAndAllowance() {
     QCOMPARE(dialog.paper().landscape, true);
 }
 
-void PatternExportTest::exportsTheChosenFile_data() {
+void TestPatternExport::exportsTheChosenFile_data() {
     QTest::addColumn<int>("formatIndex");
     QTest::addColumn<double>("allowanceCm");
     QTest::addColumn<QString>("typed");
@@ -149,7 +164,7 @@ void PatternExportTest::exportsTheChosenFile_data() {
     QTest::newRow("DXF chosen, .svg typed") << 1 << 0.0 << "kite.svg" << "kite.svg.dxf";
 }
 
-void PatternExportTest::exportsTheChosenFile() {
+void TestPatternExport::exportsTheChosenFile() {
     QFETCH(int, formatIndex);
     QFETCH(double, allowanceCm);
     QFETCH(QString, typed);
@@ -169,7 +184,7 @@ void PatternExportTest::exportsTheChosenFile() {
     pattern_files::check(expected, dir.path(), {formatIndex == 0 ? "--svg" : "--dxf", dir.filePath(written)});
 }
 
-void PatternExportTest::nothingToCutAtHeightZero() {
+void TestPatternExport::nothingToCutAtHeightZero() {
     QString title, text;
     whenModal([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
@@ -183,7 +198,7 @@ void PatternExportTest::nothingToCutAtHeightZero() {
     QCOMPARE(text, QString("There is nothing to cut at height 0"));
 }
 
-void PatternExportTest::fileThatCannotBeWrittenIsReported() {
+void TestPatternExport::fileThatCannotBeWrittenIsReported() {
     QTemporaryDir dir;
     const QString path = dir.filePath("no-such-folder/kite.svg");
     QString text;
@@ -208,7 +223,7 @@ void PatternExportTest::fileThatCannotBeWrittenIsReported() {
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
-void PatternExportTest::cancelWritesNothing() {
+void TestPatternExport::cancelWritesNothing() {
     // The save dialog would suggest this file.
     const QString suggested = QDir::home().filePath("tarvel-pattern-150cm.svg");
     const bool existed = QFile::exists(suggested);
@@ -224,7 +239,7 @@ void PatternExportTest::cancelWritesNothing() {
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
-void PatternExportTest::exportsTheTiledPdf_data() {
+void TestPatternExport::exportsTheTiledPdf_data() {
     QTest::addColumn<int>("paper");
     QTest::addColumn<int>("orientation");
     QTest::addColumn<QString>("read");
@@ -232,7 +247,7 @@ void PatternExportTest::exportsTheTiledPdf_data() {
     QTest::newRow("Letter landscape") << 1 << 1 << "73 pages, 792 x 612";
 }
 
-void PatternExportTest::exportsTheTiledPdf() {
+void TestPatternExport::exportsTheTiledPdf() {
     QFETCH(int, paper);
     QFETCH(int, orientation);
     QFETCH(QString, read);
@@ -252,7 +267,7 @@ void PatternExportTest::exportsTheTiledPdf() {
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
-void PatternExportTest::cancellingTheTiledPdfWritesNothing() {
+void TestPatternExport::cancellingTheTiledPdfWritesNothing() {
     QTemporaryDir dir;
     bool cancelled = false;
     // The largest kite: some 1700 pages, long enough for the progress to show.
@@ -271,7 +286,7 @@ void PatternExportTest::cancellingTheTiledPdfWritesNothing() {
     QCOMPARE(filesIn(dir.path()), QStringList());
 }
 
-void PatternExportTest::fullDiskIsReportedForTheTiledPdf() {
+void TestPatternExport::fullDiskIsReportedForTheTiledPdf() {
     QTemporaryDir dir;
     test::SmallDisk disk(dir.path(), "64k");
     if (!disk.mounted()) QSKIP("mounting a small file system needs root");
@@ -280,15 +295,8 @@ void PatternExportTest::fullDiskIsReportedForTheTiledPdf() {
     whenModal([&](QWidget* choices) {
         qobject_cast<ExportPatternDialog*>(choices)->formatField()->setCurrentIndex(2);
         whenModal([&](QWidget* files) {
-            whenModal([&](QWidget* modal) {
-                // The progress dialog may show first.
-                auto* box = qobject_cast<QMessageBox*>(modal);
-                if (!box) return whenModal([&](QWidget* next) {
-                    auto* message = qobject_cast<QMessageBox*>(next);
-                    QVERIFY2(message, next->metaObject()->className());
-                    text = message->text();
-                    message->accept();
-                });
+            // The progress dialog may show first, for as long as writing takes.
+            whenMessageBox([&](QMessageBox* box) {
                 text = box->text();
                 box->accept();
             });
@@ -301,7 +309,7 @@ void PatternExportTest::fullDiskIsReportedForTheTiledPdf() {
     QCOMPARE(filesIn(dir.path()), QStringList());
 }
 
-void PatternExportTest::printDialogAsksOnlyForTheAllowance() {
+void TestPatternExport::printDialogAsksOnlyForTheAllowance() {
     ExportPatternDialog dialog(nullptr, ExportPatternDialog::Purpose::Print);
     QCOMPARE(dialog.windowTitle(), QString("Print Cutting Pattern"));
     auto* form = dialog.findChild<QFormLayout*>();
@@ -312,7 +320,7 @@ void PatternExportTest::printDialogAsksOnlyForTheAllowance() {
         QVERIFY(!form->isRowVisible(field));
 }
 
-void PatternExportTest::printingManyPagesAsksFirst() {
+void TestPatternExport::printingManyPagesAsksFirst() {
     QWidget window;
     window.show();
     QString question;
@@ -332,7 +340,7 @@ void PatternExportTest::printingManyPagesAsksFirst() {
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
-void PatternExportTest::printingTellsWhenThereIsNoPrinter() {
+void TestPatternExport::printingTellsWhenThereIsNoPrinter() {
     // No print server answers here, whatever the machine has.
     qputenv("CUPS_SERVER", QDir::temp().filePath("tarvel-no-such-print-server.sock").toLocal8Bit());
     QWidget window;
@@ -347,7 +355,7 @@ void PatternExportTest::printingTellsWhenThereIsNoPrinter() {
     box->accept();
 }
 
-void PatternExportTest::cancellingThePrintedDrawingPrintsNothing() {
+void TestPatternExport::cancellingThePrintedDrawingPrintsNothing() {
     qputenv("CUPS_SERVER", QDir::temp().filePath("tarvel-no-such-print-server.sock").toLocal8Bit());
     QWidget window;
     window.show();
@@ -367,5 +375,5 @@ void PatternExportTest::cancellingThePrintedDrawingPrintsNothing() {
     QCOMPARE(window.findChild<QMessageBox*>(), nullptr);
 }
 
-QTEST_MAIN(PatternExportTest)
+QTEST_MAIN(TestPatternExport)
 #include "test_pattern_export.moc"

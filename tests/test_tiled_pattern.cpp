@@ -245,7 +245,7 @@ QStringList filesIn(const QString& folder) {
 
 }  // namespace
 
-class TiledPatternTest : public QObject {
+class TestTiledPattern : public QObject {
     Q_OBJECT
 private slots:
     void tilesContinueAcrossPageBorders();
@@ -257,7 +257,7 @@ private slots:
     void fullDiskLeavesNoFile();
 };
 
-void TiledPatternTest::tilesContinueAcrossPageBorders() {
+void TestTiledPattern::tilesContinueAcrossPageBorders() {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("kite.pdf");
     const CuttingPattern pattern = kite(150);
@@ -384,7 +384,7 @@ void TiledPatternTest::tilesContinueAcrossPageBorders() {
     QVERIFY(dashedChecked >= 10);
 }
 
-void TiledPatternTest::pagesAreTheMapAndTheTilesWithPieces_data() {
+void TestTiledPattern::pagesAreTheMapAndTheTilesWithPieces_data() {
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("paper");
     QTest::addColumn<bool>("landscape");
@@ -398,7 +398,7 @@ void TiledPatternTest::pagesAreTheMapAndTheTilesWithPieces_data() {
     QTest::newRow("30 cm, Letter portrait") << 30 << int(Paper::Letter) << false << QSize(612, 792) << 0 << 0;
 }
 
-void TiledPatternTest::pagesAreTheMapAndTheTilesWithPieces() {
+void TestTiledPattern::pagesAreTheMapAndTheTilesWithPieces() {
     QFETCH(int, height);
     QFETCH(int, paper);
     QFETCH(bool, landscape);
@@ -462,7 +462,7 @@ void TiledPatternTest::pagesAreTheMapAndTheTilesWithPieces() {
         if (!tile.printed()) QVERIFY(!text.text.contains(QString::fromStdString(tile.label) + ": page "));
 }
 
-void TiledPatternTest::testSquaresMeasureTrueSize_data() {
+void TestTiledPattern::testSquaresMeasureTrueSize_data() {
     QTest::addColumn<int>("paper");
     QTest::addColumn<bool>("landscape");
     QTest::newRow("A4 portrait") << int(Paper::A4) << false;
@@ -471,7 +471,7 @@ void TiledPatternTest::testSquaresMeasureTrueSize_data() {
     QTest::newRow("Letter landscape") << int(Paper::Letter) << true;
 }
 
-void TiledPatternTest::testSquaresMeasureTrueSize() {
+void TestTiledPattern::testSquaresMeasureTrueSize() {
     QFETCH(int, paper);
     QFETCH(bool, landscape);
     QTemporaryDir dir;
@@ -500,7 +500,7 @@ void TiledPatternTest::testSquaresMeasureTrueSize() {
     }
 }
 
-void TiledPatternTest::cancelLeavesNoFile() {
+void TestTiledPattern::cancelLeavesNoFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath("kite.pdf");
     int told = 0;
@@ -522,7 +522,7 @@ void TiledPatternTest::cancelLeavesNoFile() {
     QCOMPARE(filesIn(dir.path()), QStringList{"kite.pdf"});
 }
 
-void TiledPatternTest::fullDiskLeavesNoFile() {
+void TestTiledPattern::fullDiskLeavesNoFile() {
     QTemporaryDir dir;
     test::SmallDisk disk(dir.path(), "64k");
     if (!disk.mounted()) QSKIP("mounting a small file system needs root");
@@ -539,5 +539,5 @@ void TiledPatternTest::fullDiskLeavesNoFile() {
     QVERIFY2(pagesDrawn < 67, qPrintable(QString::number(pagesDrawn)));
 }
 
-QTEST_MAIN(TiledPatternTest)
+QTEST_MAIN(TestTiledPattern)
 #include "test_tiled_pattern.moc"
