@@ -94,8 +94,7 @@ int parseSeamAllowanceMm(const QString& text) {
     bool ok = false;
     const double cm = QLocale::c().toDouble(text, &ok);
     const double mm = cm * 10;
-    if (!ok || !std::isfinite(cm) || cm < 0 || cm > maxSeamAllowanceMm / 10.0 ||
-        std::abs(mm - std::round(mm)) > 1e-9)
+    if (!ok || !std::isfinite(cm) || cm < 0 || cm > maxSeamAllowanceMm / 10.0 || std::abs(mm - std::round(mm)) > 1e-9)
         throw UsageError{"--seam-allowance must be 0 to 5 cm in millimetre steps, not '" + text + "'"};
     return int(std::lround(mm));
 }
@@ -113,12 +112,9 @@ TiledPaper parsePaper(const Request& request, bool tiled) {
     paper.landscape = landscape;
     if (size) {
         const QString name = size->toLower();
-        if (name == "a4")
-            paper.size = Paper::A4;
-        else if (name == "letter")
-            paper.size = Paper::Letter;
-        else
-            throw UsageError{"--paper must be a4 or letter, not '" + *size + "'"};
+        if (name == "a4") paper.size = Paper::A4;
+        else if (name == "letter") paper.size = Paper::Letter;
+        else throw UsageError{"--paper must be a4 or letter, not '" + *size + "'"};
     }
     return paper;
 }
@@ -222,10 +218,15 @@ struct QtOption {
     bool takesValue;
 };
 const QtOption qtOptions[] = {
-    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true}, {"session", true},
-    {"display", true}, {"geometry", true}, {"style", true}, {"stylesheet", true}, {"qmljsdebugger", true},
-    {"reverse", false}, {"widgetcount", false}, {"nograb", false}, {"dograb", false}, {"sync", false},
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},    {"session", true},
+    {"display", true},         {"geometry", true},
+    {"style", true},           {"stylesheet", true},
+    {"qmljsdebugger", true},   {"reverse", false},
+    {"widgetcount", false},    {"nograb", false},
+    {"dograb", false},         {"sync", false},
 };
 
 // The Qt option that `argument` is ("-style", "-style=fusion"), if any.

@@ -2,11 +2,11 @@
 
 #include "accessibility.h"
 #include "element_painter.h"
+#include "figure_meanings.h"
 #include "height_entry.h"
 #include "pattern_export.h"
 #include "pattern_printing.h"
 #include "plan_pdf.h"
-#include "figure_meanings.h"
 #include "program_windows.h"
 #include "table_validation.h"
 
@@ -43,9 +43,8 @@ Program::Program() {
     main_->addFileCommand(QObject::tr("P&rint Cutting Pattern…"), [this] {
         printCuttingPattern(main_.get(), heightValue(main_->heightEntry().lastAcceptedText()));
     });
-    main_->addFileCommand(QObject::tr("Save P&lan as PDF…"), [this] {
-        savePlanAsPdf(main_.get(), heightValue(main_->heightEntry().lastAcceptedText()));
-    });
+    main_->addFileCommand(QObject::tr("Save P&lan as PDF…"),
+                          [this] { savePlanAsPdf(main_.get(), heightValue(main_->heightEntry().lastAcceptedText())); });
 }
 
 Program::~Program() = default;

@@ -19,7 +19,8 @@ volatile std::size_t sink;
 EnginePass::EnginePass() {
     for (const WindowTable* w : allWindowTables())
         for (const ElementRow& row : w->rows)
-            if (row.content.quantity) fields_.push_back({row.content.quantity, *parseDisplayPattern(row.content.pattern)});
+            if (row.content.quantity)
+                fields_.push_back({row.content.quantity, *parseDisplayPattern(row.content.pattern)});
 }
 
 void EnginePass::run() {
@@ -34,17 +35,17 @@ void EnginePass::run() {
 void benchEnginePass() {
     bench::EnginePass engine;
     int step = 0;
-    const bench::Medians m = bench::alternatingMedians(
-        [&] { engine.run(); },
-        [&] {
-            char text[32];
-            std::size_t n = 0;
-            // Values of the size the fields show, 0 to 983.2 cm.
-            for (std::size_t i = 0; i < engine.fieldCount(); ++i)
-                n += std::snprintf(text, sizeof text, "%.1f", (step++ % 9833) / 10.0 + 0.03);
-            bench::sink = n;
-        },
-        2000);
+    const bench::Medians m =
+        bench::alternatingMedians([&] { engine.run(); },
+                                  [&] {
+                                      char text[32];
+                                      std::size_t n = 0;
+                                      // Values of the size the fields show, 0 to 983.2 cm.
+                                      for (std::size_t i = 0; i < engine.fieldCount(); ++i)
+                                          n += std::snprintf(text, sizeof text, "%.1f", (step++ % 9833) / 10.0 + 0.03);
+                                      bench::sink = n;
+                                  },
+                                  2000);
     std::printf("engine pass: %zu value fields\n", engine.fieldCount());
     bench::report("engine pass (record + every field's text)", m.seconds, m.baselineSeconds,
                   "snprintf(\"%.1f\") of as many", 2.0);

@@ -32,8 +32,7 @@ void measure(const char* what, const std::function<void(QPlainTextEdit*)>& prepa
     prepare(field);
     int step = 0;
     bench::EnginePass engine;
-    const bench::Medians m =
-        bench::alternatingMedians([&] { edit(field, step++); }, [&] { engine.run(); }, 400);
+    const bench::Medians m = bench::alternatingMedians([&] { edit(field, step++); }, [&] { engine.run(); }, 400);
     bench::report(what, m.seconds, m.baselineSeconds, "engine pass alone", 5.0);
     if (program.window("Main").fieldText("ValueArea") == "0.0")
         std::printf("  (the passes did not reach the main window: the figure above is wrong)\n");
@@ -54,7 +53,7 @@ void benchFullPass() {
         [](QPlainTextEdit* field, int step) {
             const int digit = (step / 2) % 10;
             if (step % 2 == 0) pressKey(field, Qt::Key_0 + digit, QString::number(digit));  // "12" + digit
-            else pressKey(field, Qt::Key_Backspace, QString());                              // "12" again
+            else pressKey(field, Qt::Key_Backspace, QString());                             // "12" again
         });
     measure(
         "full pass, paste over the text", [](QPlainTextEdit*) {},

@@ -35,8 +35,8 @@ struct Medians {
 
 // Like medianSeconds for `work` and for `baseline`, their runs alternating
 // so that a change in the machine's load falls on both alike.
-inline Medians alternatingMedians(const std::function<void()>& work, const std::function<void()>& baseline,
-                                  int calls, int runs = 21) {
+inline Medians alternatingMedians(const std::function<void()>& work, const std::function<void()>& baseline, int calls,
+                                  int runs = 21) {
     std::vector<double> times, baselineTimes;
     auto timeOneRun = [calls](const std::function<void()>& f) {
         const auto start = std::chrono::steady_clock::now();

@@ -3,11 +3,11 @@
 // this program has grown (see startup.cpp). Windows are made on Qt's
 // offscreen platform; the start-up figures are measured there and, when
 // DISPLAY names an X server, on that server as well.
+#include <unistd.h>
 #include <QApplication>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 void benchEnginePass();
 void benchFullPass();

@@ -44,7 +44,7 @@ void benchPaintAndPrint() {
         sheet.openingStep();
         const tarvel::WindowTable& spec = sheet.table();
         const tarvel::WindowTable emptySpec{"frmEmpty", "", spec.clientWidth, spec.clientHeight, false, "", {},
-                                           {},         1,  spec.background};
+                                            {},         1,  spec.background};
         const tarvel::Sheet empty(emptySpec);
 
         const bench::Medians paint = bench::alternatingMedians([&] { sink = sheet.renderImage().width(); },

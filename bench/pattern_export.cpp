@@ -26,7 +26,7 @@ void benchPatternExport() {
             },
             [&] { engine.run(); }, 50);
         const char* what = format == PatternFormat::Svg ? "cutting pattern export, 800 cm, SVG"
-                                                         : "cutting pattern export, 800 cm, DXF";
+                                                        : "cutting pattern export, 800 cm, DXF";
         bench::report(what, m.seconds, m.baselineSeconds, "engine pass alone", 50.0);
     }
 }

@@ -6,15 +6,15 @@
 // Peak memory is the child's ru_maxrss from wait4. Linux starts a spawned
 // child's peak at its parent's resident size, so this runs before the
 // benchmark program has made any window of its own.
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "first_paint.h"

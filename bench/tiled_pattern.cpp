@@ -9,17 +9,17 @@
 // command line, for 150 and 800 cm: pages are drawn and written one at a
 // time, so some 25 times the pages must take no more memory. Measured before
 // this program has grown, as start-up's peak is (see startup.cpp).
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QIODevice>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <cstdio>
 #include <cstdlib>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "harness.h"

@@ -24,9 +24,7 @@ PatternPoint outwardNormal(PatternPoint from, PatternPoint to) {
     return {d.y, -d.x};
 }
 
-PatternPoint vertex(const std::vector<PatternPoint>& polygon, std::size_t i) {
-    return polygon[i % polygon.size()];
-}
+PatternPoint vertex(const std::vector<PatternPoint>& polygon, std::size_t i) { return polygon[i % polygon.size()]; }
 
 struct Box {
     double minX = HUGE_VAL, minY = HUGE_VAL, maxX = -HUGE_VAL, maxY = -HUGE_VAL;
@@ -151,8 +149,8 @@ void addTextBlock(std::vector<PatternText>& texts, const std::vector<std::string
 
 // The tallest text whose block fits a box of the given size.
 double heightToFit(const std::vector<std::string>& lines, double width, double height) {
-    return std::min({width / (characterWidth * longestLine(lines)), height / (lineSpacing * lines.size()),
-                     largestTextHeight});
+    return std::min(
+        {width / (characterWidth * longestLine(lines)), height / (lineSpacing * lines.size()), largestTextHeight});
 }
 
 // How far an upright box of the given half sizes reaches across a line
@@ -169,8 +167,7 @@ double addEdgeLetter(PatternPiece& piece, char letter, std::size_t edge, double 
     std::string text = std::string(1, letter) + " = " + displayText(lengthCm, DisplayPattern::OneDecimal) + " cm";
     const double reach = reachAcross(inward, characterWidth * text.size() * height / 2, height / 2);
     const double gap = 0.5 * height;
-    piece.edgeLetters.push_back(
-        {letter, edge, {(from + to) * 0.5 + inward * (gap + reach), height, std::move(text)}});
+    piece.edgeLetters.push_back({letter, edge, {(from + to) * 0.5 + inward * (gap + reach), height, std::move(text)}});
     return gap + 2 * reach;
 }
 

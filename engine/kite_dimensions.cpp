@@ -108,9 +108,9 @@ KiteDimensions computeKiteDimensions(double heightCm) {
     d.CascadeSpacingBB = d.SailF / 6;
     d.CascadePrimariesTotal = (d.CascadeAPrimary * 6 + d.CascadeBPrimary * 3 + 414) * 2 / 100;
     d.CascadeSecondariesTotal =
-        (d.CascadeA1 + d.CascadeA2 + d.CascadeA3 + d.CascadeA4 + d.CascadeA5 + d.CascadeA6 + d.CascadeA7 +
-         d.CascadeA8 + d.CascadeA9 + d.CascadeA10 + d.CascadeA11 + d.CascadeA12 + d.CascadeB1 + d.CascadeB2 +
-         d.CascadeB3 + d.CascadeB4 + d.CascadeB5 + d.CascadeB6 + 414) *
+        (d.CascadeA1 + d.CascadeA2 + d.CascadeA3 + d.CascadeA4 + d.CascadeA5 + d.CascadeA6 + d.CascadeA7 + d.CascadeA8 +
+         d.CascadeA9 + d.CascadeA10 + d.CascadeA11 + d.CascadeA12 + d.CascadeB1 + d.CascadeB2 + d.CascadeB3 +
+         d.CascadeB4 + d.CascadeB5 + d.CascadeB6 + 414) *
         2 / 100;
     return d;
 }

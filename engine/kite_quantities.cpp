@@ -12,6 +12,7 @@ constexpr const char* squareMetres = "m²";
 
 const std::vector<KiteQuantity>& kiteQuantities() {
     // The name is the member's own, so the two cannot drift apart.
+    // clang-format off
 #define Q(member, unit, pattern) {#member, &KiteDimensions::member, unit, DisplayPattern::pattern}
 // A length in cm, shown in "##0.0".
 #define L(member) Q(member, centimetres, OneDecimal)
@@ -42,6 +43,7 @@ const std::vector<KiteQuantity>& kiteQuantities() {
     };
 #undef L
 #undef Q
+    // clang-format on
     return quantities;
 }
 

@@ -110,18 +110,10 @@ const PatternTile& PatternTiling::at(int column, int row) const {
 const PatternTile* PatternTiling::printedNeighbour(const PatternTile& tile, TileSide side) const {
     int column = tile.column, row = tile.row;
     switch (side) {
-        case TileSide::Top:
-            --row;
-            break;
-        case TileSide::Right:
-            ++column;
-            break;
-        case TileSide::Bottom:
-            ++row;
-            break;
-        case TileSide::Left:
-            --column;
-            break;
+    case TileSide::Top: --row; break;
+    case TileSide::Right: ++column; break;
+    case TileSide::Bottom: ++row; break;
+    case TileSide::Left: --column; break;
     }
     if (column < 0 || column >= columns_ || row < 0 || row >= rows_) return nullptr;
     const PatternTile& neighbour = at(column, row);
@@ -135,32 +127,20 @@ PatternRect PatternTiling::overlapStrip(const PatternTile& tile, TileSide side) 
                         (side == TileSide::Right && tile.column == columns_ - 1);
     const double width = atEdge ? 0 : overlap_;
     switch (side) {
-        case TileSide::Top:
-            strip.bottom = strip.top - width;
-            break;
-        case TileSide::Right:
-            strip.left = strip.right - width;
-            break;
-        case TileSide::Bottom:
-            strip.top = strip.bottom + width;
-            break;
-        case TileSide::Left:
-            strip.right = strip.left + width;
-            break;
+    case TileSide::Top: strip.bottom = strip.top - width; break;
+    case TileSide::Right: strip.left = strip.right - width; break;
+    case TileSide::Bottom: strip.top = strip.bottom + width; break;
+    case TileSide::Left: strip.right = strip.left + width; break;
     }
     return strip;
 }
 
 double PatternTiling::trimLine(const PatternTile& tile, TileSide side) const {
     switch (side) {
-        case TileSide::Top:
-            return tile.area.top;
-        case TileSide::Right:
-            return tile.area.right - overlap_;
-        case TileSide::Bottom:
-            return tile.area.bottom + overlap_;
-        case TileSide::Left:
-            return tile.area.left;
+    case TileSide::Top: return tile.area.top;
+    case TileSide::Right: return tile.area.right - overlap_;
+    case TileSide::Bottom: return tile.area.bottom + overlap_;
+    case TileSide::Left: return tile.area.left;
     }
     return 0;
 }

@@ -107,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const FakeHeightField::HandedOn& pass : field.handedOn) {
             if (!acceptable(pass.fieldText))
                 broken("a height was handed on while the field held an unacceptable text", pass.fieldText);
-            if (pass.height != heightValue(pass.fieldText)) broken("the height handed on is not the field's height", pass.fieldText);
+            if (pass.height != heightValue(pass.fieldText))
+                broken("the height handed on is not the field's height", pass.fieldText);
         }
         if (!acceptable(now)) broken("the field holds an unacceptable text", now);
         if (field.entry().lastAcceptedText() != now) broken("lastAcceptedText differs from the field", now);
@@ -117,7 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         }
         if (field.handedOn.empty()) broken("a change of the text ran no pass", now);
-        if (field.handedOn.back().height != heightValue(now)) broken("the last height handed on is not the field's", now);
+        if (field.handedOn.back().height != heightValue(now))
+            broken("the last height handed on is not the field's", now);
         if (now != expectedText(toUtf8(*field.edited), lastAccepted))
             broken("the field does not show what the rules make of the edited text", now);
     }

@@ -3,12 +3,12 @@
 // file it opens itself; ours keeps the groups in memory instead, so that the
 // content goes to the device it is given (and from there, all or nothing,
 // to the file).
+#include <dl_dxf.h>
+#include <dl_writer_ascii.h>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstring>
-#include <dl_dxf.h>
-#include <dl_writer_ascii.h>
 #include <string>
 
 #include "pattern_writers.h"
@@ -180,8 +180,8 @@ private:
     void text(const PatternText& t) {
         // Centred both ways on its point (justification 1, middle 2).
         dxf_.writeText(out_,
-                       DL_TextData(t.centre.x, t.centre.y, 0, t.centre.x, t.centre.y, 0, t.height, 1.0, 0, 1, 2,
-                                   t.text, "Standard", 0.0),
+                       DL_TextData(t.centre.x, t.centre.y, 0, t.centre.x, t.centre.y, 0, t.height, 1.0, 0, 1, 2, t.text,
+                                   "Standard", 0.0),
                        onLayer(layerText));
     }
 

@@ -57,9 +57,7 @@ bool textMayShow(const PatternText& text, const PatternRect& visible) {
 
 }  // namespace
 
-double devicePixelsPerMm(const QPaintDevice& device) {
-    return device.logicalDpiX() / 25.4;
-}
+double devicePixelsPerMm(const QPaintDevice& device) { return device.logicalDpiX() / 25.4; }
 
 PatternTextStyle::PatternTextStyle(const QPaintDevice& device, double capitalHeightPx, bool bold)
     : font_(sizedFace(device, capitalHeightPx, bold)), metrics_(font_, &device), capital_(metrics_.capHeight()) {}

@@ -78,18 +78,10 @@ QStringList fitLines(const QStringList& parts, const QString& separator, double 
 void drawArrow(QPainter& painter, QPointF tip, TileSide side, double size) {
     QPointF along, across;
     switch (side) {
-        case TileSide::Top:
-            along = {0, -1};
-            break;
-        case TileSide::Right:
-            along = {1, 0};
-            break;
-        case TileSide::Bottom:
-            along = {0, 1};
-            break;
-        case TileSide::Left:
-            along = {-1, 0};
-            break;
+    case TileSide::Top: along = {0, -1}; break;
+    case TileSide::Right: along = {1, 0}; break;
+    case TileSide::Bottom: along = {0, 1}; break;
+    case TileSide::Left: along = {-1, 0}; break;
     }
     across = {-along.y(), along.x()};
     const QPointF base = tip - along * size;
@@ -164,10 +156,8 @@ TiledPatternPages::TiledPatternPages(const CuttingPattern& pattern, const QPageL
 }
 
 void TiledPatternPages::drawPage(QPainter& painter, int page) const {
-    if (page == 0)
-        drawMap(painter);
-    else
-        drawTile(painter, page);
+    if (page == 0) drawMap(painter);
+    else drawTile(painter, page);
 }
 
 TiledPatternPages::~TiledPatternPages() = default;
@@ -221,18 +211,10 @@ void TiledPatternPages::drawTile(QPainter& painter, int page) const {
         const double gap = overlap + 2 + labelCapital;
         QPointF tip;
         switch (side) {
-            case TileSide::Top:
-                tip = {w / 2, overlap + 2};
-                break;
-            case TileSide::Right:
-                tip = {w - overlap - 2, h / 2 - 2 * labelCapital};
-                break;
-            case TileSide::Bottom:
-                tip = {w / 2, h - overlap - 2};
-                break;
-            case TileSide::Left:
-                tip = {overlap + 2, h / 2 - 2 * labelCapital};
-                break;
+        case TileSide::Top: tip = {w / 2, overlap + 2}; break;
+        case TileSide::Right: tip = {w - overlap - 2, h / 2 - 2 * labelCapital}; break;
+        case TileSide::Bottom: tip = {w / 2, h - overlap - 2}; break;
+        case TileSide::Left: tip = {overlap + 2, h / 2 - 2 * labelCapital}; break;
         }
         painter.setPen(Qt::NoPen);
         painter.setBrush(noteColour);
@@ -242,18 +224,10 @@ void TiledPatternPages::drawTile(QPainter& painter, int page) const {
         const double labelWidth = type_->neighbour.width(label) / k;
         QPointF centre;
         switch (side) {
-            case TileSide::Top:
-                centre = {w / 2, gap + labelCapital};
-                break;
-            case TileSide::Bottom:
-                centre = {w / 2, h - gap - labelCapital};
-                break;
-            case TileSide::Right:
-                centre = {w - gap - labelWidth / 2 + labelCapital, h / 2};
-                break;
-            case TileSide::Left:
-                centre = {gap + labelWidth / 2 - labelCapital, h / 2};
-                break;
+        case TileSide::Top: centre = {w / 2, gap + labelCapital}; break;
+        case TileSide::Bottom: centre = {w / 2, h - gap - labelCapital}; break;
+        case TileSide::Right: centre = {w - gap - labelWidth / 2 + labelCapital, h / 2}; break;
+        case TileSide::Left: centre = {gap + labelWidth / 2 - labelCapital, h / 2}; break;
         }
         type_->neighbour.drawCentred(painter, centre * k, label);
     }

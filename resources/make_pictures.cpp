@@ -48,40 +48,33 @@ constexpr int Supersample = 3;  // photographs are drawn this much larger, then 
 
 double clamp01(double x) { return std::clamp(x, 0.0, 1.0); }
 
-QColor mix(const QColor& a, const QColor& b, double t)
-{
+QColor mix(const QColor& a, const QColor& b, double t) {
     t = clamp01(t);
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
-                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t),
-                            float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+    return QColor::fromRgbF(
+        float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+        float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
 }
 
-QColor scaled(const QColor& c, double factor)
-{
+QColor scaled(const QColor& c, double factor) {
     return QColor::fromRgbF(float(clamp01(c.redF() * factor)), float(clamp01(c.greenF() * factor)),
                             float(clamp01(c.blueF() * factor)), c.alphaF());
 }
 
-QColor withAlpha(QColor c, double alpha)
-{
+QColor withAlpha(QColor c, double alpha) {
     c.setAlphaF(float(clamp01(alpha)));
     return c;
 }
 
 // A fixed integer hash mapped to [0, 1): the only "randomness" in the pictures.
-double hash01(int x, int y, int seed)
-{
-    std::uint32_t h = std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u
-                      + std::uint32_t(seed) * 2246822519u;
+double hash01(int x, int y, int seed) {
+    std::uint32_t h = std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u + std::uint32_t(seed) * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
     return double(h & 0xFFFFFFu) / double(0x1000000);
 }
 
 // Smooth value noise in [0, 1).
-double noise(double x, double y, int seed)
-{
+double noise(double x, double y, int seed) {
     const int ix = int(std::floor(x));
     const int iy = int(std::floor(y));
     const double fx = x - ix;
@@ -96,8 +89,7 @@ double noise(double x, double y, int seed)
 // Text as outlines in Liberation Sans, so that it comes out the same whatever
 // the system's font hinting settings. `at` is the left end of the baseline,
 // or its middle when `centred`.
-QPainterPath textPath(const QString& text, int pixelSize, bool bold, bool italic, QPointF at, bool centred = false)
-{
+QPainterPath textPath(const QString& text, int pixelSize, bool bold, bool italic, QPointF at, bool centred = false) {
     QFont font("Liberation Sans");
     font.setPixelSize(pixelSize);
     font.setBold(bold);
@@ -110,16 +102,14 @@ QPainterPath textPath(const QString& text, int pixelSize, bool bold, bool italic
     return path.translated(at.x() + dx, at.y());
 }
 
-QImage newCanvas(int width, int height, int factor)
-{
+QImage newCanvas(int width, int height, int factor) {
     QImage image(width * factor, height * factor, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     return image;
 }
 
 // Scales a supersampled canvas down to its final size, as 24-bit colour.
-QImage finish(const QImage& canvas, int width, int height)
-{
+QImage finish(const QImage& canvas, int width, int height) {
     QImage out = canvas.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                      .convertToFormat(QImage::Format_RGB888);
     out.setDotsPerMeterX(3780);  // 96 dots per inch
@@ -131,21 +121,18 @@ QImage finish(const QImage& canvas, int width, int height)
 // the colours in use are split into boxes, each time the box with the widest
 // spread in one channel at its median pixel, and every box becomes its
 // average colour. No dithering: the gradients stay smooth and the text clean.
-QImage withPalette(const QImage& source)
-{
+QImage withPalette(const QImage& source) {
     const QImage image = source.convertToFormat(QImage::Format_RGB32);
     std::map<QRgb, int> histogram;  // ordered, so that the palette is the same in every run
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ++histogram[image.pixel(x, y) | 0xFF000000u];
+        for (int x = 0; x < image.width(); ++x) ++histogram[image.pixel(x, y) | 0xFF000000u];
 
     struct Entry {
         QRgb colour;
         int count;
     };
     std::vector<Entry> entries;
-    for (const auto& [colour, count] : histogram)
-        entries.push_back({colour, count});
+    for (const auto& [colour, count] : histogram) entries.push_back({colour, count});
     auto channel = [](QRgb c, int ch) { return ch == 0 ? qRed(c) : ch == 1 ? qGreen(c) : qBlue(c); };
 
     struct Box {
@@ -168,20 +155,17 @@ QImage withPalette(const QImage& source)
                 }
             }
         }
-        if (bestBox < 0)
-            break;  // every box holds a single colour
+        if (bestBox < 0) break;  // every box holds a single colour
         const Box box = boxes[std::size_t(bestBox)];
         std::stable_sort(entries.begin() + long(box.begin), entries.begin() + long(box.end),
                          [&](const Entry& a, const Entry& b) {
                              return channel(a.colour, bestChannel) < channel(b.colour, bestChannel);
                          });
         long total = 0;
-        for (std::size_t i = box.begin; i < box.end; ++i)
-            total += entries[i].count;
+        for (std::size_t i = box.begin; i < box.end; ++i) total += entries[i].count;
         std::size_t cut = box.begin + 1;
         long seen = entries[box.begin].count;
-        while (cut + 1 < box.end && seen * 2 < total)
-            seen += entries[cut++].count;
+        while (cut + 1 < box.end && seen * 2 < total) seen += entries[cut++].count;
         boxes[std::size_t(bestBox)] = {box.begin, cut};
         boxes.push_back({cut, box.end});
     }
@@ -203,8 +187,7 @@ QImage withPalette(const QImage& source)
     out.setColorTable(palette);
     for (int y = 0; y < image.height(); ++y) {
         uchar* row = out.scanLine(y);
-        for (int x = 0; x < image.width(); ++x)
-            row[x] = uchar(index[image.pixel(x, y) | 0xFF000000u]);
+        for (int x = 0; x < image.width(); ++x) row[x] = uchar(index[image.pixel(x, y) | 0xFF000000u]);
     }
     out.setDotsPerMeterX(3780);
     out.setDotsPerMeterY(3780);
@@ -230,8 +213,7 @@ struct Camera {
     double focal = 1;                 // pixels
     double centreX = 0, centreY = 0;  // image point of the viewing direction
 
-    static Camera lookingAt(V3 eye, V3 target, double focal, double centreX, double centreY)
-    {
+    static Camera lookingAt(V3 eye, V3 target, double focal, double centreX, double centreY) {
         Camera c;
         c.eye = eye;
         c.forward = normalized(target - eye);
@@ -244,20 +226,17 @@ struct Camera {
     }
     // A camera held level (no tilt, no roll) looking along the ground toward
     // `heading`, its image shifted so that the horizon lies at `horizonY`.
-    static Camera level(V3 eye, V3 heading, double focal, double centreX, double horizonY)
-    {
+    static Camera level(V3 eye, V3 heading, double focal, double centreX, double horizonY) {
         return lookingAt(eye, eye + V3{heading.x, 0, heading.z}, focal, centreX, horizonY);
     }
     double depth(V3 p) const { return dot(p - eye, forward); }
-    QPointF project(V3 p) const
-    {
+    QPointF project(V3 p) const {
         const V3 d = p - eye;
         const double z = dot(d, forward);
         return {centreX + focal * dot(d, right) / z, centreY - focal * dot(d, up) / z};
     }
     // Image height of the horizon (the camera has no roll).
-    double horizonY() const
-    {
+    double horizonY() const {
         const double pitch = std::asin(forward.y);
         return centreY + focal * std::tan(pitch);
     }
@@ -284,20 +263,16 @@ struct SailPoint {
 
 // Bridle attachment points of the right half: A1..A12 down the seam, B1..B6
 // along the leading edge of the B panel out to its tip. The left half mirrors them.
-std::vector<SailPoint> attachmentsA()
-{
+std::vector<SailPoint> attachmentsA() {
     const double v[12] = {0.017, 0.155, 0.239, 0.320, 0.400, 0.495, 0.576, 0.664, 0.742, 0.814, 0.905, 0.995};
     std::vector<SailPoint> points;
-    for (double vi : v)
-        points.push_back({plan::halfB, vi});
+    for (double vi : v) points.push_back({plan::halfB, vi});
     return points;
 }
-std::vector<SailPoint> attachmentsB()
-{
+std::vector<SailPoint> attachmentsB() {
     const double along[6] = {0.248, 0.394, 0.551, 0.708, 0.854, 1.0};
     std::vector<SailPoint> points;
-    for (double t : along)
-        points.push_back({plan::halfB + plan::tipOut * t, plan::tipDown * t});
+    for (double t : along) points.push_back({plan::halfB + plan::tipOut * t, plan::tipDown * t});
     return points;
 }
 
@@ -310,8 +285,7 @@ struct Kite {
     V3 axisX, axisY, axisZ;  // span (right), chord (toward the nose), normal (toward the flyer)
 
     // The kite flies at `centre` with its face turned to `facing`, nose up, rolled by `roll`.
-    static Kite facing(V3 centre, V3 facing, double height, double roll)
-    {
+    static Kite facing(V3 centre, V3 facing, double height, double roll) {
         Kite k;
         k.height = height;
         k.centre = centre;
@@ -326,23 +300,20 @@ struct Kite {
 
     // The kite on its lines: the bridle gathers about `gathering`, 1.2 panel
     // heights in front of the sail, and the lines run on to `hands`.
-    static Kite onLines(V3 gathering, V3 hands, double height, double roll)
-    {
+    static Kite onLines(V3 gathering, V3 hands, double height, double roll) {
         const V3 centre = gathering - normalized(hands - gathering) * (1.2 * height);
         return facing(centre, hands, height, roll);
     }
 
     // The local shape: the arc brings the tips toward the flyer, the belly
     // bows the cloth downwind between the nose and the trailing edge.
-    V3 local(SailPoint p) const
-    {
+    V3 local(SailPoint p) const {
         const double angle = p.u / arcRadius;
         double x = arcRadius * std::sin(angle);
         double z = arcRadius * (1 - std::cos(angle));
         // the reach of the chord at this span: the B panels are shorter toward the tips
-        const double chordTop = std::fabs(p.u) <= plan::halfB
-                                    ? 0.0
-                                    : (std::fabs(p.u) - plan::halfB) * plan::tipDown / plan::tipOut;
+        const double chordTop =
+            std::fabs(p.u) <= plan::halfB ? 0.0 : (std::fabs(p.u) - plan::halfB) * plan::tipDown / plan::tipOut;
         const double chordBottom = std::fabs(p.u) <= plan::halfB
                                        ? 1.0
                                        : 1.0 - (std::fabs(p.u) - plan::halfB) * (1.0 - plan::tipDown) / plan::tipOut;
@@ -354,17 +325,12 @@ struct Kite {
             z += 0.03 * std::exp(-p.v / 0.05) * (1 - std::pow(p.u / (plan::halfB + 0.05), 2));
         return {x, 0.5 - p.v, z};
     }
-    V3 at(SailPoint p) const
-    {
+    V3 at(SailPoint p) const {
         const V3 l = local(p) * height;
         return centre + axisX * l.x + axisY * l.y + axisZ * l.z;
     }
-    V3 offset(double x, double y, double z) const
-    {
-        return centre + (axisX * x + axisY * y + axisZ * z) * height;
-    }
-    V3 normal(SailPoint p) const
-    {
+    V3 offset(double x, double y, double z) const { return centre + (axisX * x + axisY * y + axisZ * z) * height; }
+    V3 normal(SailPoint p) const {
         const double e = 0.002;
         const V3 du = at({p.u + e, p.v}) - at({p.u - e, p.v});
         const V3 dv = at({p.u, p.v + e}) - at({p.u, p.v - e});
@@ -385,23 +351,19 @@ struct Colours {
 // The canopy as a mesh of small triangles in the sail plan, shaded by the sun
 // and drawn far to near. The cloth is thin: light coming through it from
 // behind brightens it as much as light falling on it.
-void drawCanopy(QPainter& p, const Camera& cam, const Kite& kite, V3 sun, const Colours& colours, double opacity)
-{
+void drawCanopy(QPainter& p, const Camera& cam, const Kite& kite, V3 sun, const Colours& colours, double opacity) {
     struct Tri {
         std::array<SailPoint, 3> corners;
         QColor base;
         double depth = 0;
     };
     std::vector<Tri> tris;
-    auto addTri = [&](SailPoint a, SailPoint b, SailPoint c, QColor base) {
-        tris.push_back({{a, b, c}, base, 0});
-    };
+    auto addTri = [&](SailPoint a, SailPoint b, SailPoint c, QColor base) { tris.push_back({{a, b, c}, base, 0}); };
 
     // panel A in rows, the first two of them the nose band across its top
     std::vector<double> rows{0, plan::band / 2, plan::band};
     const int down = 22;
-    for (int j = 1; j <= down; ++j)
-        rows.push_back(plan::band + (1 - plan::band) * j / down);
+    for (int j = 1; j <= down; ++j) rows.push_back(plan::band + (1 - plan::band) * j / down);
     const int across = 8;
     for (int i = 0; i < across; ++i) {
         for (std::size_t j = 0; j + 1 < rows.size(); ++j) {
@@ -416,8 +378,7 @@ void drawCanopy(QPainter& p, const Camera& cam, const Kite& kite, V3 sun, const 
     // the B panels: each triangle split into n*n little ones
     const int n = 16;
     for (int side : {-1, 1}) {
-        const SailPoint nose{side * plan::halfB, 0}, tip{side * plan::tipU, plan::tipDown},
-            foot{side * plan::halfB, 1};
+        const SailPoint nose{side * plan::halfB, 0}, tip{side * plan::tipU, plan::tipDown}, foot{side * plan::halfB, 1};
         auto point = [&](int i, int j) {
             const double a = double(i) / n, b = double(j) / n;
             return SailPoint{nose.u + a * (tip.u - nose.u) + b * (foot.u - nose.u),
@@ -426,15 +387,13 @@ void drawCanopy(QPainter& p, const Camera& cam, const Kite& kite, V3 sun, const 
         for (int i = 0; i < n; ++i) {
             for (int j = 0; i + j < n; ++j) {
                 addTri(point(i, j), point(i + 1, j), point(i, j + 1), colours.panelB);
-                if (i + j + 1 < n)
-                    addTri(point(i + 1, j), point(i + 1, j + 1), point(i, j + 1), colours.panelB);
+                if (i + j + 1 < n) addTri(point(i + 1, j), point(i + 1, j + 1), point(i, j + 1), colours.panelB);
             }
         }
     }
     for (Tri& t : tris) {
         V3 sum;
-        for (const SailPoint& c : t.corners)
-            sum = sum + kite.at(c);
+        for (const SailPoint& c : t.corners) sum = sum + kite.at(c);
         t.depth = cam.depth(sum * (1.0 / 3));
     }
     std::stable_sort(tris.begin(), tris.end(), [](const Tri& a, const Tri& b) { return a.depth > b.depth; });
@@ -452,21 +411,18 @@ void drawCanopy(QPainter& p, const Camera& cam, const Kite& kite, V3 sun, const 
         const double facing = std::fabs(dot(nrm, view));
         double light = 0.58 + 0.42 * lit;
         light *= 0.82 + 0.18 * facing;
-        if (!frontFacing)
-            light *= 0.93;
+        if (!frontFacing) light *= 0.93;
         QColor c = scaled(t.base, light);
         c.setAlphaF(float(opacity));
         p.setBrush(c);
         QPolygonF poly;
-        for (const SailPoint& s : t.corners)
-            poly << cam.project(kite.at(s));
+        for (const SailPoint& s : t.corners) poly << cam.project(kite.at(s));
         p.drawPolygon(poly);
     }
     p.restore();
 }
 
-QPolygonF sailCurve(const Camera& cam, const Kite& kite, SailPoint from, SailPoint to, int steps = 24)
-{
+QPolygonF sailCurve(const Camera& cam, const Kite& kite, SailPoint from, SailPoint to, int steps = 24) {
     QPolygonF poly;
     for (int i = 0; i <= steps; ++i) {
         const double t = double(i) / steps;
@@ -477,8 +433,7 @@ QPolygonF sailCurve(const Camera& cam, const Kite& kite, SailPoint from, SailPoi
 
 // The sail's perimeter: nose, leading edges out to the tips, trailing edges
 // in to panel A's bottom corners, and panel A's trailing edge.
-QPolygonF outlineOf(const Camera& cam, const Kite& kite)
-{
+QPolygonF outlineOf(const Camera& cam, const Kite& kite) {
     const SailPoint noseL{-plan::halfB, 0}, noseR{plan::halfB, 0}, tipL{-plan::tipU, plan::tipDown},
         tipR{plan::tipU, plan::tipDown}, footL{-plan::halfB, 1}, footR{plan::halfB, 1};
     QPolygonF outline;
@@ -490,8 +445,7 @@ QPolygonF outlineOf(const Camera& cam, const Kite& kite)
 
 // The same camera with its focal length and image centre chosen so that the
 // kite's outline just fills `frame`.
-Camera framing(Camera cam, const Kite& kite, const QRectF& frame)
-{
+Camera framing(Camera cam, const Kite& kite, const QRectF& frame) {
     cam.focal = 1;
     cam.centreX = cam.centreY = 0;
     const QRectF bounds = outlineOf(cam, kite).boundingRect();
@@ -502,8 +456,7 @@ Camera framing(Camera cam, const Kite& kite, const QRectF& frame)
 }
 
 // Seams, the reinforced perimeter, the darts and ties of the nose band.
-void drawCanopyDetails(QPainter& p, const Camera& cam, const Kite& kite, const Colours& colours, double lineWidth)
-{
+void drawCanopyDetails(QPainter& p, const Camera& cam, const Kite& kite, const Colours& colours, double lineWidth) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setBrush(Qt::NoBrush);
@@ -534,8 +487,7 @@ void drawCanopyDetails(QPainter& p, const Camera& cam, const Kite& kite, const C
 
 // The canopy for a small picture: the panels, the seams and the perimeter;
 // finer details would vanish at this size.
-void drawSmallCanopy(QPainter& p, const Camera& cam, const Kite& kite, double lineWidth)
-{
+void drawSmallCanopy(QPainter& p, const Camera& cam, const Kite& kite, double lineWidth) {
     const Colours colours;
     drawCanopy(p, cam, kite, normalized(V3{0.3, 0.6, 0.7}), colours, 1.0);
     p.save();
@@ -550,8 +502,7 @@ void drawSmallCanopy(QPainter& p, const Camera& cam, const Kite& kite, double li
 }
 
 // The 36 bridle lines: every attachment point of a side to its Q point.
-void drawBridle(QPainter& p, const Camera& cam, const Kite& kite, const QColor& colour, double width)
-{
+void drawBridle(QPainter& p, const Camera& cam, const Kite& kite, const QColor& colour, double width) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
@@ -573,23 +524,18 @@ void drawBridle(QPainter& p, const Camera& cam, const Kite& kite, const QColor& 
 }
 
 // A line in the air, drawn as a thin wedge that widens toward the camera.
-void drawFlyingLine(QPainter& p, const Camera& cam, V3 from, V3 to, const QColor& colour, double thickness)
-{
+void drawFlyingLine(QPainter& p, const Camera& cam, V3 from, V3 to, const QColor& colour, double thickness) {
     const double nearest = 0.3;  // metres in front of the camera
     const double d0 = cam.depth(from), d1 = cam.depth(to);
-    if (d0 < nearest && d1 < nearest)
-        return;
-    if (d1 < nearest)
-        to = from + (to - from) * ((d0 - nearest) / (d0 - d1));
-    else if (d0 < nearest)
-        from = to + (from - to) * ((d1 - nearest) / (d1 - d0));
+    if (d0 < nearest && d1 < nearest) return;
+    if (d1 < nearest) to = from + (to - from) * ((d0 - nearest) / (d0 - d1));
+    else if (d0 < nearest) from = to + (from - to) * ((d1 - nearest) / (d1 - d0));
     const QPointF a = cam.project(from), b = cam.project(to);
     const double wa = std::max(0.35, thickness * cam.scaleAt(from));
     const double wb = std::max(0.35, thickness * cam.scaleAt(to));
     QPointF dir = b - a;
     const double len = std::hypot(dir.x(), dir.y());
-    if (len < 1e-9)
-        return;
+    if (len < 1e-9) return;
     const QPointF n(-dir.y() / len, dir.x() / len);
     QPolygonF wedge;
     wedge << a + n * (wa / 2) << b + n * (wb / 2) << b - n * (wb / 2) << a - n * (wa / 2);
@@ -608,8 +554,7 @@ struct Flyer {
     V3 handle(int side, bool power) const { return hands() + V3{side * 0.3, power ? 0.12 : -0.12, 0}; }
 };
 
-void drawFlyingLines(QPainter& p, const Camera& cam, const Kite& kite, const Flyer& flyer, double thickness)
-{
+void drawFlyingLines(QPainter& p, const Camera& cam, const Kite& kite, const Flyer& flyer, double thickness) {
     const QColor power(25, 25, 30), brake(150, 20, 25);
     for (int side : {-1, 1}) {
         drawFlyingLine(p, cam, kite.powerQ(side), flyer.handle(side, true), power, thickness);
@@ -619,8 +564,7 @@ void drawFlyingLines(QPainter& p, const Camera& cam, const Kite& kite, const Fly
 
 // ---------------------------------------------------------------- landscape
 
-void drawSky(QPainter& p, QRectF area, double horizonY, const QColor& top, const QColor& low)
-{
+void drawSky(QPainter& p, QRectF area, double horizonY, const QColor& top, const QColor& low) {
     QLinearGradient g(0, area.top(), 0, horizonY);
     g.setColorAt(0, top);
     g.setColorAt(1, low);
@@ -628,13 +572,12 @@ void drawSky(QPainter& p, QRectF area, double horizonY, const QColor& top, const
 }
 
 // A soft cumulus: overlapping white puffs with a greyish base.
-void drawCloud(QPainter& p, QPointF centre, double size, double alpha)
-{
+void drawCloud(QPainter& p, QPointF centre, double size, double alpha) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
     const double puffs[][3] = {{-1.0, 0.15, 0.55}, {-0.45, -0.2, 0.7}, {0.2, -0.35, 0.8},
-                               {0.8, -0.05, 0.6}, {1.25, 0.2, 0.45}, {0.0, 0.25, 0.6}};
+                               {0.8, -0.05, 0.6},  {1.25, 0.2, 0.45},  {0.0, 0.25, 0.6}};
     for (const auto& puff : puffs) {
         const QPointF c = centre + QPointF(puff[0] * size, puff[1] * size);
         const double r = puff[2] * size;
@@ -650,8 +593,7 @@ void drawCloud(QPainter& p, QPointF centre, double size, double alpha)
 
 // Rolling wooded hills along the horizon: a ridge line from value noise.
 void drawHills(QPainter& p, double width, double horizonY, double height, const QColor& near, const QColor& far,
-               int seed)
-{
+               int seed) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
@@ -660,8 +602,8 @@ void drawHills(QPainter& p, double width, double horizonY, double height, const 
         ridge.moveTo(0, horizonY + 2);
         const double h = height * (layer == 0 ? 1.0 : 0.6);
         for (int x = 0; x <= int(width); x += 2) {
-            const double n = 0.6 * noise(x / 55.0, layer * 7.0, seed) + 0.3 * noise(x / 18.0, layer * 3.0, seed + 1)
-                             + 0.1 * noise(x / 4.0, layer * 5.0, seed + 2);
+            const double n = 0.6 * noise(x / 55.0, layer * 7.0, seed) + 0.3 * noise(x / 18.0, layer * 3.0, seed + 1) +
+                             0.1 * noise(x / 4.0, layer * 5.0, seed + 2);
             ridge.lineTo(x, horizonY - h * (0.35 + 0.65 * n));
         }
         ridge.lineTo(width, horizonY + 2);
@@ -673,8 +615,7 @@ void drawHills(QPainter& p, double width, double horizonY, double height, const 
 }
 
 void drawField(QPainter& p, double width, double horizonY, double bottom, const QColor& farColour,
-               const QColor& nearColour, int seed)
-{
+               const QColor& nearColour, int seed) {
     QLinearGradient g(0, horizonY, 0, bottom);
     g.setColorAt(0, farColour);
     g.setColorAt(1, nearColour);
@@ -699,8 +640,7 @@ void drawField(QPainter& p, double width, double horizonY, double bottom, const 
 
 // The flyer seen from downwind: facing us, leaning back against the pull,
 // arms forward to the two handles.
-void drawFlyerFigure(QPainter& p, const Camera& cam, const Flyer& flyer)
-{
+void drawFlyerFigure(QPainter& p, const Camera& cam, const Flyer& flyer) {
     auto at = [&](double x, double y, double z) { return cam.project(V3{x, y, z}); };
     const double s = cam.scaleAt(V3{0, 1, 0});
     p.save();
@@ -729,8 +669,7 @@ void drawFlyerFigure(QPainter& p, const Camera& cam, const Flyer& flyer)
     }
     // handles
     p.setPen(QPen(QColor(20, 20, 20), 0.06 * s, Qt::SolidLine, Qt::RoundCap));
-    for (int side : {-1, 1})
-        p.drawLine(cam.project(flyer.handle(side, true)), cam.project(flyer.handle(side, false)));
+    for (int side : {-1, 1}) p.drawLine(cam.project(flyer.handle(side, true)), cam.project(flyer.handle(side, false)));
     // head
     p.setPen(Qt::NoPen);
     p.setBrush(skin);
@@ -746,8 +685,7 @@ void drawFlyerFigure(QPainter& p, const Camera& cam, const Flyer& flyer)
 // The back view: standing downwind of the kite, looking up at the back of its
 // canopy; its bridle and the four flying lines run down to the flyer, who
 // stands in the field in front of the wooded hills.
-QImage drawBackView()
-{
+QImage drawBackView() {
     const int w = 339, h = 260;
     QImage canvas = newCanvas(w, h, Supersample);
     QPainter p(&canvas);
@@ -781,8 +719,7 @@ QImage drawBackView()
 
 // The flyer's view: from behind the handles, looking up the four lines to the
 // face of the kite with its fan of bridle lines; the ground at the bottom.
-QImage drawFlyersView()
-{
+QImage drawFlyersView() {
     const int w = 339, h = 480;
     QImage canvas = newCanvas(w, h, Supersample);
     QPainter p(&canvas);
@@ -817,16 +754,14 @@ QImage drawFlyersView()
 // square whatever the size it is shown at.
 constexpr int IconUnits = 32;
 
-void paintIcon(QPainter& p)
-{
+void paintIcon(QPainter& p) {
     drawSky(p, QRectF(0, 0, IconUnits, IconUnits), IconUnits, QColor(60, 130, 220), QColor(175, 215, 250));
     const Kite kite = Kite::facing({0, 0, 0}, {0, -2, 10}, 1.0, 0);
     const Camera cam = framing(Camera::lookingAt({0, -1, 10}, {0, 0, 0}, 1, 0, 0), kite, QRectF(1, 5, 30, 22));
     drawSmallCanopy(p, cam, kite, 1.0);
 }
 
-QImage drawIcon(int size = IconUnits)
-{
+QImage drawIcon(int size = IconUnits) {
     const int factor = 8;
     QImage canvas = newCanvas(size, size, factor);
     QPainter p(&canvas);
@@ -838,8 +773,7 @@ QImage drawIcon(int size = IconUnits)
 
 // The title banner: "Tarvel" in large letters over "Kite Calculator", with a
 // small kite beside the name; saved with a palette of 256 colours.
-QImage drawBanner()
-{
+QImage drawBanner() {
     const int w = 200, h = 78;
     QImage image(w, h, QImage::Format_RGB32);
     QPainter p(&image);
@@ -854,11 +788,9 @@ QImage drawBanner()
     // a small kite up to the right, its flying lines running down out of the picture
     {
         const Kite kite = Kite::facing({0, 0, 0}, {0, -2, 10}, 1.0, 0.15);
-        const Camera cam = framing(Camera::lookingAt({0, -1, 10}, {0, 0, 0}, 1, 0, 0), kite,
-                                   QRectF(150, 5, 46, 30));
+        const Camera cam = framing(Camera::lookingAt({0, -1, 10}, {0, 0, 0}, 1, 0, 0), kite, QRectF(150, 5, 46, 30));
         p.setPen(QPen(QColor(10, 20, 50, 150), 0.7));
-        for (int side : {-1, 1})
-            p.drawLine(cam.project(kite.powerQ(side)), QPointF(140 + 6 * side, 78));
+        for (int side : {-1, 1}) p.drawLine(cam.project(kite.powerQ(side)), QPointF(140 + 6 * side, 78));
         drawSmallCanopy(p, cam, kite, 0.9);
     }
 
@@ -887,8 +819,7 @@ QImage drawBanner()
 // ---------------------------------------------------------------- the slider
 
 // Wood seen from above: a base colour streaked along `grainAngle` by noise.
-QImage woodTexture(int w, int h, const QColor& light, const QColor& dark, double grainAngle, double streak, int seed)
-{
+QImage woodTexture(int w, int h, const QColor& light, const QColor& dark, double grainAngle, double streak, int seed) {
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
     const double ca = std::cos(grainAngle), sa = std::sin(grainAngle);
     for (int y = 0; y < h; ++y) {
@@ -908,8 +839,7 @@ QImage woodTexture(int w, int h, const QColor& light, const QColor& dark, double
 
 // A wing nut from above on the head of its carriage bolt: a round boss with
 // the threaded bolt end in the middle and two wings to the sides.
-void drawWingNut(QPainter& p, QPointF c, double r)
-{
+void drawWingNut(QPainter& p, QPointF c, double r) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     // washer
@@ -967,8 +897,7 @@ void drawWingNut(QPainter& p, QPointF c, double r)
 // picture with its measuring tape; the peach slider crosses it, held by two
 // carriage bolts with wing nuts, one each side of the stick, and carries the
 // orange mid point dowel over the stick. A bridle line lies folded around the dowel.
-QImage drawSlider()
-{
+QImage drawSlider() {
     const int w = 194, h = 140;
     QImage canvas = newCanvas(w, h, Supersample);
     QPainter p(&canvas);
@@ -1020,8 +949,8 @@ QImage drawSlider()
     QPainterPath barShape;
     barShape.addRoundedRect(bar, 1.5, 1.5);
     p.setClipPath(barShape);
-    p.drawImage(bar, woodTexture(int(bar.width()) * Supersample, int(bar.height()) * Supersample,
-                                 QColor(255, 226, 194), QColor(232, 178, 135), Pi / 2, 7.0 * Supersample, 33));
+    p.drawImage(bar, woodTexture(int(bar.width()) * Supersample, int(bar.height()) * Supersample, QColor(255, 226, 194),
+                                 QColor(232, 178, 135), Pi / 2, 7.0 * Supersample, 33));
     QLinearGradient edge(bar.left(), 0, bar.right(), 0);  // the light comes from the upper left
     edge.setColorAt(0, QColor(255, 255, 255, 60));
     edge.setColorAt(0.15, QColor(255, 255, 255, 0));
@@ -1068,8 +997,7 @@ QImage drawSlider()
     // the end grain of the dowel's top
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(200, 95, 10, 140), 0.35));
-    for (double r = 1.5; r < dowelR - 1; r += 1.6)
-        p.drawEllipse(dowel + QPointF(0.3, 0.2), r, r * 0.95);
+    for (double r = 1.5; r < dowelR - 1; r += 1.6) p.drawEllipse(dowel + QPointF(0.3, 0.2), r, r * 0.95);
 
     // a touch of vignetting, as a camera gives
     QRadialGradient vignette(QPointF(w / 2.0, h / 2.0), w * 0.75);
@@ -1080,8 +1008,7 @@ QImage drawSlider()
     return finish(canvas, w, h);
 }
 
-bool save(const QImage& image, const QDir& folder, const char* name)
-{
+bool save(const QImage& image, const QDir& folder, const char* name) {
     const QString path = folder.filePath(QString::fromLatin1(name));
     if (!image.save(path, "PNG", 9)) {
         QTextStream(stderr) << "make_pictures: cannot write " << path << "\n";
@@ -1093,8 +1020,7 @@ bool save(const QImage& image, const QDir& folder, const char* name)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");  // no display needed
     QGuiApplication app(argc, argv);
     if (argc != 2) {

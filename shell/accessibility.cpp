@@ -119,9 +119,7 @@ public:
         return QRect(view_->mapToGlobal(r.topLeft()), r.size());
     }
 
-    QAccessible::Role role() const override {
-        return isButton() ? QAccessible::Button : QAccessible::StaticText;
-    }
+    QAccessible::Role role() const override { return isButton() ? QAccessible::Button : QAccessible::StaticText; }
 
     QAccessible::State state() const override {
         QAccessible::State s;
@@ -146,8 +144,12 @@ public:
         // Run after the request has been answered: a click may show a window
         // or a message box of its own.
         const QString name = element().name;
-        QMetaObject::invokeMethod(view_.data(), [view = view_, name] { if (view) view->click(name); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            view_.data(),
+            [view = view_, name] {
+                if (view) view->click(name);
+            },
+            Qt::QueuedConnection);
     }
 
     // ---- text: the figure as spoken, one line, no caret or selection
@@ -269,7 +271,8 @@ private:
     }
 
     QAccessibleInterface* itemInterface(const Item& item) const {
-        return item.element >= 0 ? labelInterface(item.element) : QAccessible::queryAccessibleInterface(item.widget.data());
+        return item.element >= 0 ? labelInterface(item.element)
+                                 : QAccessible::queryAccessibleInterface(item.widget.data());
     }
 
     // Top to bottom, left to right: a child belongs to the line above when
@@ -285,14 +288,17 @@ private:
             if (isShown(elements[i])) items.push_back({int(i), nullptr, pixelRect(elements[i].box)});
         for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
             QAccessibleInterface* w = QAccessibleWidget::child(i);
-            if (auto* widget = qobject_cast<QWidget*>(w ? w->object() : nullptr)) items.push_back({-1, widget, widget->geometry()});
+            if (auto* widget = qobject_cast<QWidget*>(w ? w->object() : nullptr))
+                items.push_back({-1, widget, widget->geometry()});
         }
-        std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.rect.top() < b.rect.top(); });
+        std::stable_sort(items.begin(), items.end(),
+                         [](const Item& a, const Item& b) { return a.rect.top() < b.rect.top(); });
         order_.clear();
         std::vector<Item> line;
         double lineMiddle = 0;
         auto endLine = [&] {
-            std::stable_sort(line.begin(), line.end(), [](const Item& a, const Item& b) { return a.rect.left() < b.rect.left(); });
+            std::stable_sort(line.begin(), line.end(),
+                             [](const Item& a, const Item& b) { return a.rect.left() < b.rect.left(); });
             order_.insert(order_.end(), line.begin(), line.end());
             line.clear();
         };
@@ -387,9 +393,8 @@ void announce(QWidget& window, const QString& message) {
     QAccessible::Id& id = announcers[&window];
     if (!id || !QAccessible::accessibleInterface(id)) {
         id = QAccessible::registerAccessibleInterface(new AnnouncementAccessible(&window));
-        QObject::connect(&window, &QObject::destroyed, [key = &window] {
-            QAccessible::deleteAccessibleInterface(announcers.take(key));
-        });
+        QObject::connect(&window, &QObject::destroyed,
+                         [key = &window] { QAccessible::deleteAccessibleInterface(announcers.take(key)); });
     }
     auto* announcer = static_cast<AnnouncementAccessible*>(QAccessible::accessibleInterface(id));
     announcer->setMessage(message);

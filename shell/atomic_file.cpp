@@ -1,10 +1,10 @@
 #include "atomic_file.h"
 
+#include <unistd.h>
 #include <QFile>
 #include <QSaveFile>
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 namespace tarvel {
 

@@ -1,7 +1,7 @@
 #include "cups_library.h"
 
-#include <QtGlobal>
 #include <dlfcn.h>
+#include <QtGlobal>
 
 #include <memory>
 
@@ -22,11 +22,11 @@ std::unique_ptr<CupsLibrary> openCups() {
     }
     auto cups = std::make_unique<CupsLibrary>();
     bool complete = true;
-#define TARVEL_CUPS_RESOLVE(name)                                                             \
-    cups->name = reinterpret_cast<decltype(cups->name)>(dlsym(handle, #name));                \
-    if (!cups->name) {                                                                        \
-        qWarning("Printing: the CUPS library %s has no function %s", CupsSoname, #name);      \
-        complete = false;                                                                     \
+#define TARVEL_CUPS_RESOLVE(name)                                                        \
+    cups->name = reinterpret_cast<decltype(cups->name)>(dlsym(handle, #name));           \
+    if (!cups->name) {                                                                   \
+        qWarning("Printing: the CUPS library %s has no function %s", CupsSoname, #name); \
+        complete = false;                                                                \
     }
     TARVEL_CUPS_FUNCTIONS(TARVEL_CUPS_RESOLVE)
 #undef TARVEL_CUPS_RESOLVE

@@ -27,13 +27,13 @@ enum class CopyWhen {
 // What an element shows: a fixed caption, a quantity in a display pattern,
 // the text of another named field, or a picture. Build it with the helpers below.
 struct Content {
-    const char* caption = "";          // fixed caption, or the initial caption of a field
-    Quantity quantity = nullptr;       // bound quantity ...
-    const char* pattern = nullptr;     // ... and its display pattern, "##0.0", "#0.0" or "##0"
+    const char* caption = "";            // fixed caption, or the initial caption of a field
+    Quantity quantity = nullptr;         // bound quantity ...
+    const char* pattern = nullptr;       // ... and its display pattern, "##0.0", "#0.0" or "##0"
     const char* sourceWindow = nullptr;  // a copy names its source window ...
     const char* sourceField = nullptr;   // ... and the field there
     CopyWhen copyWhen = CopyWhen::EveryPass;
-    const char* picture = nullptr;     // resource path of an image or picture box
+    const char* picture = nullptr;  // resource path of an image or picture box
 };
 
 constexpr Content text(const char* caption) { return Content{caption}; }
@@ -53,7 +53,7 @@ constexpr Content picture(const char* resourcePath) {
 }
 
 struct ElementRow {
-    const char* name;   // with its index for array members: "Qty2(4)", "DimensionK(0)"
+    const char* name;  // with its index for array members: "Qty2(4)", "DimensionK(0)"
     Kind kind;
     int geometry[4];    // twips: left, top, width, height; for a line x1, y1, x2, y2
     const char* style;  // e.g. "border, centre, bg 0x00C0FFC0, fg 0x80000008, Arial 12 bold"
@@ -67,12 +67,12 @@ struct CodeArc {
 };
 
 struct WindowTable {
-    const char* name;            // "frmSail"
-    const char* caption;         // "Tarvel - Sail Layout"
-    int clientWidth;             // twips
-    int clientHeight;            // twips
-    bool sizable;                // false: fixed single frame
-    const char* printLabel;      // the "PRINT THIS PAGE" label, clicked to print; may be empty
+    const char* name;        // "frmSail"
+    const char* caption;     // "Tarvel - Sail Layout"
+    int clientWidth;         // twips
+    int clientHeight;        // twips
+    bool sizable;            // false: fixed single frame
+    const char* printLabel;  // the "PRINT THIS PAGE" label, clicked to print; may be empty
     std::vector<ElementRow> rows;
     std::vector<CodeArc> openingArcs = {};  // drawn after the sheet is shown
     int codePenWidth = 1;                   // pixels, for the arcs

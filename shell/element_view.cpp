@@ -23,7 +23,8 @@ ElementView::ElementView(const WindowTable& table, WindowDirectory* windows, QWi
         labels_.insert(e.name, i);
         if (e.content.quantity) {
             const auto pattern = parseDisplayPattern(e.content.pattern);
-            if (!pattern) qFatal("%s: %s has no display pattern \"%s\"", table.name, qPrintable(e.name), e.content.pattern);
+            if (!pattern)
+                qFatal("%s: %s has no display pattern \"%s\"", table.name, qPrintable(e.name), e.content.pattern);
             boundFields_.push_back({i, *pattern});
         } else if (e.content.sourceField) {
             copiedFields_.push_back({i});
@@ -36,9 +37,7 @@ ElementView::ElementView(const WindowTable& table, WindowDirectory* windows, QWi
 
 QString ElementView::windowName() const { return QString::fromUtf8(table_.name); }
 
-QSize ElementView::sizeHint() const {
-    return pixelRect(QRect(0, 0, table_.clientWidth, table_.clientHeight)).size();
-}
+QSize ElementView::sizeHint() const { return pixelRect(QRect(0, 0, table_.clientWidth, table_.clientHeight)).size(); }
 
 std::size_t ElementView::labelNamed(const QString& name) const {
     const auto it = labels_.constFind(name);
@@ -83,7 +82,9 @@ void ElementView::findSource(CopiedField& field, const WindowDirectory& windows)
     const Content& content = elements_[field.element].content;
     // The tables were checked at start-up: a missing source here is a fault.
     const ElementView* source = windows.find(QString::fromUtf8(content.sourceWindow));
-    if (!source) qFatal("%s: %s copies from a missing window %s", table_.name, qPrintable(elements_[field.element].name), content.sourceWindow);
+    if (!source)
+        qFatal("%s: %s copies from a missing window %s", table_.name, qPrintable(elements_[field.element].name),
+               content.sourceWindow);
     field.foundIn = &windows;
     field.source = source;
     field.sourceElement = source->labelNamed(QString::fromUtf8(content.sourceField));
@@ -117,8 +118,8 @@ QString ElementView::focusedLabel() const { return hasFocus() ? focused_ : QStri
 
 void ElementView::focusLabel(const QString& labelName, Qt::FocusReason reason) {
     if (!isClickable(labelName)) qFatal("%s: %s takes no clicks", table_.name, qPrintable(labelName));
-    const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                            reason == Qt::ShortcutFocusReason;
+    const bool byKeyboard =
+        reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
     ringShown_ = byKeyboard || (ringShown_ && hasFocus());
     if (!hasFocus()) {
         focused_ = labelName;
@@ -180,20 +181,19 @@ bool ElementView::focusNextPrevChild(bool next) {
         // Past the last label: on to the next widget of the window; a
         // window of labels alone goes round to its first one again.
         const bool moved = QWidget::focusNextPrevChild(next);
-        if (hasFocus()) focusLabel(next ? order.front() : order.back(), next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        if (hasFocus())
+            focusLabel(next ? order.front() : order.back(), next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return moved || hasFocus();
     }
     return QWidget::focusNextPrevChild(next);
 }
 
-void ElementView::setBackgroundClickHandler(std::function<void()> handler) {
-    backgroundClick_ = std::move(handler);
-}
+void ElementView::setBackgroundClickHandler(std::function<void()> handler) { backgroundClick_ = std::move(handler); }
 
 void ElementView::paintContent(QPainter& painter) const {
-    WindowPicture picture{table_.background, sizeHint(), &elements_,
-                          [this](const SheetElement& e) { return captionOf(e); }, &arcs_,
-                          table_.codePenWidth};
+    WindowPicture picture{
+        table_.background,  sizeHint(), &elements_, [this](const SheetElement& e) { return captionOf(e); }, &arcs_,
+        table_.codePenWidth};
     paintWindow(painter, picture);
 }
 

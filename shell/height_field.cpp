@@ -51,9 +51,7 @@ void HeightField::contentsChanged() {
     if (notify_) notify_();
 }
 
-int HeightField::roomFor() const {
-    return Limit - (toPlainText().size() - textCursor().selectedText().size());
-}
+int HeightField::roomFor() const { return Limit - (toPlainText().size() - textCursor().selectedText().size()); }
 
 void HeightField::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();

@@ -90,12 +90,9 @@ void MainWindow::runPass(double height) {
 void MainWindow::noteCorrection(const std::string& typed, const std::string& corrected) {
     if (isDigitText(typed) && heightValue(typed) > MaximumHeight)
         pendingCorrection_ = tr("%1, the maximum").arg(QString::fromStdString(corrected));
-    else if (isDigitText(typed))
-        pendingCorrection_ = tr("0 is no height, the field is empty");
-    else if (corrected.empty())
-        pendingCorrection_ = tr("Digits only, the field is empty");
-    else
-        pendingCorrection_ = tr("Digits only, the field reads %1").arg(QString::fromStdString(corrected));
+    else if (isDigitText(typed)) pendingCorrection_ = tr("0 is no height, the field is empty");
+    else if (corrected.empty()) pendingCorrection_ = tr("Digits only, the field is empty");
+    else pendingCorrection_ = tr("Digits only, the field reads %1").arg(QString::fromStdString(corrected));
 }
 
 void MainWindow::announceChange() {
@@ -127,9 +124,7 @@ void MainWindow::addSheet(Sheet* sheet) {
     });
 }
 
-void MainWindow::openSheet(Sheet* sheet) {
-    sheet->showBesideMain(*this, view_->lastClickFromKeyboard());
-}
+void MainWindow::openSheet(Sheet* sheet) { sheet->showBesideMain(*this, view_->lastClickFromKeyboard()); }
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);

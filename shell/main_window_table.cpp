@@ -6,9 +6,9 @@ namespace tarvel {
 namespace {
 
 #define LABEL8_TEXT "                www.tarvel.example/plans                 for details on construction"
-#define LABEL1_TEXT \
-    "                        Visit                         www.tarvel.example/sewing or"
+#define LABEL1_TEXT "                        Visit                         www.tarvel.example/sewing or"
 
+// clang-format off
 const WindowTable mainSpec{
     "Main",
     "Tarvel Kite Calculator                            Version 1.0.0",
@@ -49,6 +49,7 @@ const WindowTable mainSpec{
     1,
     0x00FFFFC0,
 };
+// clang-format on
 
 }  // namespace
 

@@ -212,8 +212,8 @@ QPageLayout printerPage(const CupsLibrary& cups, http_t* http, cups_dest_t* dest
 PrintOutcome jobOutcome(const CupsLibrary& cups, http_t* http, int jobId, const cups_dest_t* dest) {
     const QString printer = QString::fromUtf8(dest->name);
     char uri[HTTP_MAX_URI];
-    cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", cups.ippPort(),
-                          "/jobs/%d", jobId);
+    cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", cups.ippPort(), "/jobs/%d",
+                          jobId);
     ipp_t* request = cups.ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
     cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
     cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups.cupsUser());
@@ -311,7 +311,8 @@ void PrintJob::printThread(PrintJob* job, std::shared_ptr<Handover> handover) {
     auto tell = [job, &h](PrintOutcome outcome) {
         if (!h.claimOutcome()) return;
         outcome.page = h.pageAtStart.bytes;
-        QMetaObject::invokeMethod(job, [job, outcome] { emit job->finished(outcome); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            job, [job, outcome] { emit job->finished(outcome); }, Qt::QueuedConnection);
     };
     auto handOver = [&]() {
         // Loaded here, when the program first prints, rather than at every
@@ -320,9 +321,8 @@ void PrintJob::printThread(PrintJob* job, std::shared_ptr<Handover> handover) {
         if (!library) return tell({PrintOutcome::NoPrinter, {}, {}, {}});
         const CupsLibrary& cups = *library;
 
-        std::unique_ptr<http_t, CloseHttp> http(cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr,
-                                                                  AF_UNSPEC, cups.cupsEncryption(), 1,
-                                                                  h.timeLimitMs, nullptr),
+        std::unique_ptr<http_t, CloseHttp> http(cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC,
+                                                                  cups.cupsEncryption(), 1, h.timeLimitMs, nullptr),
                                                 CloseHttp{&cups});
         // No print server to talk to: no printer is set up here.
         if (!http) return tell({PrintOutcome::NoPrinter, {}, {}, {}});
@@ -347,7 +347,8 @@ void PrintJob::printThread(PrintJob* job, std::shared_ptr<Handover> handover) {
 
         Document document = h.pageAtStart;
         if (!page.isEquivalentTo(h.layoutAtStart)) {
-            QMetaObject::invokeMethod(job, [job, page] { job->drawAtPrinterSize(page); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                job, [job, page] { job->drawAtPrinterSize(page); }, Qt::QueuedConnection);
             std::unique_lock<std::mutex> lock(h.mutex);
             h.changed.wait(lock, [&h] { return h.documentDrawn || h.decided || h.quitting; });
             if (!h.documentDrawn || h.decided) return;
@@ -383,7 +384,8 @@ void PrintJob::printThread(PrintJob* job, std::shared_ptr<Handover> handover) {
     };
     handOver();
     // The object goes once the server is done with it (or it with the server).
-    QMetaObject::invokeMethod(job, [job] { job->deleteLater(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        job, [job] { job->deleteLater(); }, Qt::QueuedConnection);
 }
 
 #else  // QPrinter where CUPS is not the print system

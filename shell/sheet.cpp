@@ -6,8 +6,8 @@
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPagedPaintDevice>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 
@@ -135,8 +135,7 @@ void Sheet::printPage() {
 void Sheet::reportPrintOutcome(const PrintOutcome& outcome) {
     QString problem;
     switch (outcome.kind) {
-    case PrintOutcome::Printed:
-        return;
+    case PrintOutcome::Printed: return;
     case PrintOutcome::NoPrinter:
         problem = tr("No printer is set up on this computer, so the page was not printed.");
         break;
@@ -152,9 +151,7 @@ void Sheet::reportPrintOutcome(const PrintOutcome& outcome) {
     case PrintOutcome::ServerStopped:
         problem = tr("The print server stopped while the page was being handed to it, so the page was not printed.");
         break;
-    case PrintOutcome::NotDrawn:
-        problem = tr("The page could not be drawn, so it was not printed.");
-        break;
+    case PrintOutcome::NotDrawn: problem = tr("The page could not be drawn, so it was not printed."); break;
     }
     // A sheet hidden in the meantime does not hold the message.
     QWidget* owner = isVisible() ? this : nullptr;
@@ -180,9 +177,8 @@ void Sheet::reportPrintOutcome(const PrintOutcome& outcome) {
 // replaced only by the whole page, or stays as it was.
 void Sheet::savePageAsPdf(const QByteArray& page) {
     QWidget* owner = isVisible() ? this : nullptr;
-    const QString file = QFileDialog::getSaveFileName(owner, tr("Save Page as PDF"),
-                                                      QDir::home().filePath(windowTitle() + ".pdf"),
-                                                      tr("PDF files (*.pdf)"));
+    const QString file = QFileDialog::getSaveFileName(
+        owner, tr("Save Page as PDF"), QDir::home().filePath(windowTitle() + ".pdf"), tr("PDF files (*.pdf)"));
     if (file.isEmpty()) return;
     const std::optional<QString> failure = writeFileAtomically(file, [&page](QIODevice& out) {
         // A whole PDF ends with its trailer.

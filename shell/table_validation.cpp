@@ -43,7 +43,8 @@ QStringList tableProblems(const std::vector<const WindowTable*>& tables) {
             if (!content.sourceWindow && !content.sourceField) continue;
             const WindowTable* source = content.sourceWindow ? tableNamed(tables, content.sourceWindow) : nullptr;
             if (!source)
-                problems << element + " copies from a missing window \"" + QString::fromUtf8(content.sourceWindow) + "\"";
+                problems << element + " copies from a missing window \"" + QString::fromUtf8(content.sourceWindow) +
+                                "\"";
             else if (!content.sourceField || !hasLabel(*source, content.sourceField))
                 problems << element + " copies the missing label \"" + QString::fromUtf8(content.sourceField) +
                                 "\" of " + QString::fromUtf8(source->name);

@@ -5,8 +5,7 @@
 
 namespace tarvel {
 
-void refreshAllWindows(const WindowDirectory& windows, const KiteDimensions& record,
-                       const QString& decimalSeparator) {
+void refreshAllWindows(const WindowDirectory& windows, const KiteDimensions& record, const QString& decimalSeparator) {
     for (ElementView* v : windows.all()) v->refreshValueFields(record, decimalSeparator);
     for (ElementView* v : windows.all()) v->copyFieldTexts(windows, CopyWhen::EveryPass);
 }

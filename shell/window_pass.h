@@ -9,7 +9,6 @@ namespace tarvel {
 
 class WindowDirectory;
 
-void refreshAllWindows(const WindowDirectory& windows, const KiteDimensions& record,
-                       const QString& decimalSeparator);
+void refreshAllWindows(const WindowDirectory& windows, const KiteDimensions& record, const QString& decimalSeparator);
 
 }  // namespace tarvel
