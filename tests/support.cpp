@@ -1,5 +1,8 @@
 #include "support.h"
 
+#include <QApplication>
+#include <QTimer>
+#include <memory>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -61,6 +64,40 @@ PrintedPage printAndRasterise(const Sheet& sheet, int dotsPerInch) {
     const QImage page(base + ".png");
     if (page.isNull()) return {{}, "pdftoppm wrote no readable page"};
     return {page, {}};
+}
+
+void whenModal(const std::function<void(QWidget*)>& act) {
+    auto* poll = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, act, tries] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal && ++*tries < 500) return;
+        poll->stop();
+        poll->deleteLater();
+        if (modal) act(modal);
+    });
+    poll->start(10);
+}
+
+ProgramRun runProgram(const QString& executable, const QStringList& arguments, const QString& workingFolder,
+                      const QHash<QString, QString>& environment, const QString& standardOutputFile) {
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    for (auto it = environment.begin(); it != environment.end(); ++it) env.insert(it.key(), it.value());
+    program.setProcessEnvironment(env);
+    if (!workingFolder.isEmpty()) program.setWorkingDirectory(workingFolder);
+    if (!standardOutputFile.isEmpty()) program.setStandardOutputFile(standardOutputFile);
+    program.start(executable, arguments);
+    if (!program.waitForFinished(60000)) {
+        program.kill();
+        program.waitForFinished();
+    }
+    ProgramRun run;
+    run.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    run.out = program.readAllStandardOutput();
+    run.err = QString::fromLocal8Bit(program.readAllStandardError());
+    return run;
 }
 
 }  // namespace tarvel::test

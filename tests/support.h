@@ -4,9 +4,11 @@
 // page read back by an independent rasteriser.
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "program.h"
 
@@ -44,5 +46,19 @@ struct PrintedPage {
 };
 // The sheet printed to a PDF file, and that page rasterised by pdftoppm.
 PrintedPage printAndRasterise(const Sheet& sheet, int dotsPerInch);
+
+// Calls `act` with the next modal window as soon as it is shown (a dialog
+// runs its own event loop, so the test acts from a timer); gives up after 5 s.
+void whenModal(const std::function<void(QWidget*)>& act);
+
+// A program run in its own process as a script runs it: no display and no
+// platform chosen; `environment` is added to this process's own.
+struct ProgramRun {
+    int status = -1;  // -1 when it crashed or was stopped after a minute
+    QByteArray out;
+    QString err;
+};
+ProgramRun runProgram(const QString& executable, const QStringList& arguments, const QString& workingFolder = {},
+                      const QHash<QString, QString>& environment = {}, const QString& standardOutputFile = {});
 
 }  // namespace tarvel::test

@@ -5,10 +5,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include "atomic_file.h"
+#include "small_disk.h"
 
 using namespace tarvel;
 
@@ -32,26 +32,6 @@ QStringList entries(const QString& folder) {
 auto writing(const QByteArray& content) {
     return [content](QIODevice& device) { return device.write(content) == content.size(); };
 }
-
-// A small file system of its own, mounted over a temporary folder and
-// unmounted when it goes out of scope. Mounting needs root.
-class Mount {
-public:
-    Mount(const QString& folder, unsigned long flags, const char* options) : folder_(folder) {
-        mounted_ = ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", flags, options) == 0;
-    }
-    ~Mount() {
-        if (mounted_) ::umount(QFile::encodeName(folder_).constData());
-    }
-    bool mounted() const { return mounted_; }
-    bool makeReadOnly() {
-        return ::mount("tmpfs", QFile::encodeName(folder_).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-    }
-
-private:
-    QString folder_;
-    bool mounted_ = false;
-};
 
 const QByteArray oldContent = "the pattern as it was\n";
 
@@ -101,7 +81,7 @@ void TestAtomicFile::contentThatCannotBeMadeLeavesTheOldFile() {
 
 void TestAtomicFile::fullDiskLeavesTheOldFile() {
     QTemporaryDir dir;
-    Mount disk(dir.path(), 0, "size=12k");
+    test::SmallDisk disk(dir.path(), "12k");
     if (!disk.mounted()) QSKIP("mounting a small file system needs root");
     const QString path = dir.filePath("pattern.dxf");
     writeAll(path, oldContent);
@@ -135,9 +115,9 @@ void TestAtomicFile::folderThatCannotBeWrittenLeavesTheOldFile() {
     QString expected;
     // Root may write into any folder whatever its permissions, so as root
     // the folder is a read-only file system instead.
-    std::unique_ptr<Mount> readOnly;
+    std::unique_ptr<test::SmallDisk> readOnly;
     if (geteuid() == 0) {
-        readOnly = std::make_unique<Mount>(dir.path(), 0, "size=64k");
+        readOnly = std::make_unique<test::SmallDisk>(dir.path(), "64k");
         if (!readOnly->mounted()) QSKIP("cannot mount a file system here");
         if (existing) writeAll(path, oldContent);
         QVERIFY(readOnly->makeReadOnly());

@@ -7,33 +7,14 @@
 
 #include "pattern_files.h"
 #include "small_disk.h"
+#include "support.h"
 
 using namespace tarvel;
 
 namespace {
 
-struct Run {
-    int status = -1;
-    QString out, err;
-};
-
-Run runProgram(const QStringList& arguments, const QString& folder) {
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // Nothing to show windows on, and no platform chosen for the program.
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(folder);
-    program.start(TARVEL_EXECUTABLE, arguments);
-    if (!program.waitForFinished(60000)) {
-        program.kill();
-        program.waitForFinished();
-    }
-    Run run;
-    run.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
-    run.out = QString::fromLocal8Bit(program.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(program.readAllStandardError());
-    return run;
+test::ProgramRun runTarvel(const QStringList& arguments, const QString& folder) {
+    return test::runProgram(TARVEL_EXECUTABLE, arguments, folder);
 }
 
 QStringList entries(const QString& folder) {
@@ -142,10 +123,10 @@ void TestCommandLine::badCommandLines() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
     QTemporaryDir dir;
-    const Run run = runProgram(arguments, dir.path());
+    const test::ProgramRun run = runTarvel(arguments, dir.path());
     QCOMPARE(run.status, 2);
     QCOMPARE(run.err, message + '\n');  // one line, nothing else
-    QCOMPARE(run.out, QString());
+    QCOMPARE(run.out, QByteArray());
     QCOMPARE(entries(dir.path()), QStringList());
 }
 
@@ -174,10 +155,10 @@ void TestCommandLine::goodExports() {
     QFETCH(int, height);
     QFETCH(int, allowanceMm);
     QTemporaryDir dir;
-    const Run run = runProgram(arguments, dir.path());
+    const test::ProgramRun run = runTarvel(arguments, dir.path());
     QVERIFY2(run.status == 0, qPrintable(run.err));
     QCOMPARE(run.err, QString());
-    QCOMPARE(run.out, QString());
+    QCOMPARE(run.out, QByteArray());
     QCOMPARE(entries(dir.path()), QStringList{file});
     // The file holds the pattern for the height and allowance asked for.
     const CuttingPattern expected = computeCuttingPattern(computeKiteDimensions(height), allowanceMm);
@@ -188,7 +169,7 @@ void TestCommandLine::goodExports() {
 void TestCommandLine::writeFailureExitsWithOne() {
     QTemporaryDir dir;
     const QString path = dir.filePath("no-such-folder/kite.svg");
-    const Run run = runProgram({"--height", "150", "--pattern", path}, dir.path());
+    const test::ProgramRun run = runTarvel({"--height", "150", "--pattern", path}, dir.path());
     QCOMPARE(run.status, 1);
     QCOMPARE(run.err, "tarvel: cannot write " + path + ": No such file or directory\n");
     QCOMPARE(entries(dir.path()), QStringList());
@@ -196,15 +177,15 @@ void TestCommandLine::writeFailureExitsWithOne() {
 
 void TestCommandLine::helpAndVersion() {
     QTemporaryDir dir;
-    const Run help = runProgram({"--help"}, dir.path());
+    const test::ProgramRun help = runTarvel({"--help"}, dir.path());
     QCOMPARE(help.status, 0);
     for (const char* option : {"--height <H>", "--pattern <FILE>", "--seam-allowance <CM>", "--version",
                                "--paper <PAPER>", "--landscape",
                                "--plan <FILE>", "--dimensions", "--json"})
-        QVERIFY2(help.out.contains(option), qPrintable(help.out));
-    const Run version = runProgram({"--version"}, dir.path());
+        QVERIFY2(QString::fromUtf8(help.out).contains(option), help.out.constData());
+    const test::ProgramRun version = runTarvel({"--version"}, dir.path());
     QCOMPARE(version.status, 0);
-    QCOMPARE(version.out, QString("Tarvel Kite Calculator 1.0.0\n"));
+    QCOMPARE(version.out, QByteArray("Tarvel Kite Calculator 1.0.0\n"));
     QCOMPARE(entries(dir.path()), QStringList());
 }
 
@@ -226,10 +207,10 @@ void TestCommandLine::tiledPdfExports() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, pdfinfo);
     QTemporaryDir dir;
-    const Run run = runProgram(arguments, dir.path());
+    const test::ProgramRun run = runTarvel(arguments, dir.path());
     QVERIFY2(run.status == 0, qPrintable(run.err));
     QCOMPARE(run.err, QString());
-    QCOMPARE(run.out, QString());
+    QCOMPARE(run.out, QByteArray());
     const QStringList files = entries(dir.path());
     QCOMPARE(files.size(), 1);
     QProcess info;
@@ -246,7 +227,7 @@ void TestCommandLine::tiledPdfOnAFullDiskExitsWithOne() {
     test::SmallDisk disk(dir.path(), "64k");
     if (!disk.mounted()) QSKIP("mounting a small file system needs root");
     const QString path = dir.filePath("kite.pdf");
-    const Run run = runProgram({"--height", "150", "--pattern", path}, dir.path());
+    const test::ProgramRun run = runTarvel({"--height", "150", "--pattern", path}, dir.path());
     QCOMPARE(run.status, 1);
     QCOMPARE(run.err, "tarvel: cannot write " + path + ": No space left on device\n");
     QCOMPARE(entries(dir.path()), QStringList());
@@ -273,10 +254,10 @@ void TestCommandLine::planFiles() {
     QFETCH(QString, plan);
     QFETCH(int, height);
     QTemporaryDir dir;
-    const Run run = runProgram(arguments, dir.path());
+    const test::ProgramRun run = runTarvel(arguments, dir.path());
     QVERIFY2(run.status == 0, qPrintable(run.err));
     QCOMPARE(run.err, QString());
-    QCOMPARE(run.out, QString());
+    QCOMPARE(run.out, QByteArray());
     QCOMPARE(entries(dir.path()), files);
     // Read back by poppler, which did not write it.
     QProcess info;
@@ -296,7 +277,7 @@ void TestCommandLine::planOnAFullDiskExitsWithOne() {
     test::SmallDisk disk(dir.path(), "12k");
     if (!disk.mounted()) QSKIP("mounting a small file system needs root");
     const QString path = dir.filePath("plan.pdf");
-    const Run run = runProgram({"--height", "150", "--plan", path}, dir.path());
+    const test::ProgramRun run = runTarvel({"--height", "150", "--plan", path}, dir.path());
     QCOMPARE(run.status, 1);
     QCOMPARE(run.err, "tarvel: cannot write " + path + ": No space left on device\n");
     QCOMPARE(entries(dir.path()), QStringList());

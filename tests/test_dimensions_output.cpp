@@ -15,32 +15,10 @@ using namespace tarvel::test;
 
 namespace {
 
-struct Run {
-    int status = -1;
-    QByteArray out;
-    QString err;
-};
-
-// The program in its own process, with no display; `environment` is added
-// to this process's own.
-Run runProgram(const QStringList& arguments, const QHash<QString, QString>& environment = {},
-               const QString& standardOutputFile = {}) {
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
-    for (auto it = environment.begin(); it != environment.end(); ++it) env.insert(it.key(), it.value());
-    program.setProcessEnvironment(env);
-    if (!standardOutputFile.isEmpty()) program.setStandardOutputFile(standardOutputFile);
-    program.start(TARVEL_EXECUTABLE, arguments);
-    if (!program.waitForFinished(60000)) {
-        program.kill();
-        program.waitForFinished();
-    }
-    Run run;
-    run.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
-    run.out = program.readAllStandardOutput();
-    run.err = QString::fromLocal8Bit(program.readAllStandardError());
-    return run;
+// The program in its own process, with no display.
+ProgramRun runTarvel(const QStringList& arguments, const QHash<QString, QString>& environment = {},
+                      const QString& standardOutputFile = {}) {
+    return test::runProgram(TARVEL_EXECUTABLE, arguments, {}, environment, standardOutputFile);
 }
 
 struct Figure {
@@ -81,7 +59,7 @@ void TestDimensionsOutput::textsAreThoseOfTheWindows_data() {
 
 void TestDimensionsOutput::textsAreThoseOfTheWindows() {
     QFETCH(QString, height);
-    const Run lines = runProgram({"--height", height, "--dimensions"});
+    const ProgramRun lines = runTarvel({"--height", height, "--dimensions"});
     QVERIFY2(lines.status == 0, qPrintable(lines.err));
     QCOMPARE(lines.err, QString());
     QStringList printed;
@@ -118,7 +96,7 @@ void TestDimensionsOutput::textsAreThoseOfTheWindows() {
     QCOMPARE(figures.value("Scale").text, QString::fromStdString(displayText(scale, DisplayPattern::OneDecimal)));
 
     // The same figures as one JSON object, in the same order.
-    const Run json = runProgram({"--height", height, "--dimensions", "--json"});
+    const ProgramRun json = runTarvel({"--height", height, "--dimensions", "--json"});
     QVERIFY2(json.status == 0, qPrintable(json.err));
     QCOMPARE(json.err, QString());
     QJsonParseError error;
@@ -145,8 +123,8 @@ void TestDimensionsOutput::textsAreThoseOfTheWindows() {
 void TestDimensionsOutput::decimalPointWhateverTheUsersSeparator() {
     const QHash<QString, QString> german{{"LC_ALL", "de_DE.UTF-8"}, {"LANG", "de_DE.UTF-8"}};
     for (const QStringList& asked : {QStringList{"--dimensions"}, QStringList{"--dimensions", "--json"}}) {
-        const Run inGerman = runProgram(QStringList{"--height", "100"} + asked, german);
-        const Run plain = runProgram(QStringList{"--height", "100"} + asked);
+        const ProgramRun inGerman = runTarvel(QStringList{"--height", "100"} + asked, german);
+        const ProgramRun plain = runTarvel(QStringList{"--height", "100"} + asked);
         QCOMPARE(inGerman.status, 0);
         QCOMPARE(inGerman.out, plain.out);
         QVERIFY(inGerman.out.contains("70.7"));
@@ -156,7 +134,7 @@ void TestDimensionsOutput::decimalPointWhateverTheUsersSeparator() {
 
 // A script must not take half a list for the whole.
 void TestDimensionsOutput::outputThatCannotBeWrittenExitsWithOne() {
-    const Run run = runProgram({"--height", "150", "--dimensions"}, {}, "/dev/full");
+    const ProgramRun run = runTarvel({"--height", "150", "--dimensions"}, {}, "/dev/full");
     QCOMPARE(run.status, 1);
     QCOMPARE(run.err, QString("tarvel: cannot write the dimensions: No space left on device\n"));
 }

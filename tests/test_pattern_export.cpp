@@ -22,25 +22,12 @@
 #include "pattern_printing.h"
 #include "print_job.h"
 #include "small_disk.h"
+#include "support.h"
 
 using namespace tarvel;
+using tarvel::test::whenModal;
 
 namespace {
-
-// Calls `act` with the next modal window as soon as it is shown: the
-// dialogs run their own event loops, so the test acts from a timer.
-void whenModal(const std::function<void(QWidget*)>& act) {
-    auto* poll = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, act, tries] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal && ++*tries < 500) return;
-        poll->stop();
-        poll->deleteLater();
-        if (modal) act(modal);
-    });
-    poll->start(10);
-}
 
 // Runs `act` on the next message box, past any progress dialog before it;
 // gives up after 30 s, when the test's own check on what was said fails.
@@ -170,12 +157,12 @@ void TestPatternExport::exportsTheChosenFile() {
     QFETCH(QString, typed);
     QFETCH(QString, written);
     QTemporaryDir dir;
-    whenModal([&](QWidget* modal) {
+    test::whenModal([&](QWidget* modal) {
         auto* choices = qobject_cast<ExportPatternDialog*>(modal);
         QVERIFY2(choices, modal->metaObject()->className());
         choices->formatField()->setCurrentIndex(formatIndex);
         choices->seamAllowanceField()->setValue(allowanceCm);
-        whenModal([&](QWidget* next) { answerSaveDialog(next, dir.filePath(typed)); });
+        test::whenModal([&](QWidget* next) { answerSaveDialog(next, dir.filePath(typed)); });
         choices->accept();
     });
     exportCuttingPattern(nullptr, 150);
@@ -186,7 +173,7 @@ void TestPatternExport::exportsTheChosenFile() {
 
 void TestPatternExport::nothingToCutAtHeightZero() {
     QString title, text;
-    whenModal([&](QWidget* modal) {
+    test::whenModal([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         QVERIFY2(box, modal->metaObject()->className());
         title = box->windowTitle();
@@ -202,9 +189,9 @@ void TestPatternExport::fileThatCannotBeWrittenIsReported() {
     QTemporaryDir dir;
     const QString path = dir.filePath("no-such-folder/kite.svg");
     QString text;
-    whenModal([&](QWidget* choices) {
-        whenModal([&](QWidget* files) {
-            whenModal([&](QWidget* modal) {
+    test::whenModal([&](QWidget* choices) {
+        test::whenModal([&](QWidget* files) {
+            test::whenModal([&](QWidget* modal) {
                 auto* box = qobject_cast<QMessageBox*>(modal);
                 QVERIFY2(box, modal->metaObject()->className());
                 text = box->text();
@@ -228,10 +215,10 @@ void TestPatternExport::cancelWritesNothing() {
     const QString suggested = QDir::home().filePath("tarvel-pattern-150cm.svg");
     const bool existed = QFile::exists(suggested);
     // Cancelled at the first dialog, then at the save dialog.
-    whenModal([](QWidget* choices) { static_cast<QDialog*>(choices)->reject(); });
+    test::whenModal([](QWidget* choices) { static_cast<QDialog*>(choices)->reject(); });
     exportCuttingPattern(nullptr, 150);
-    whenModal([](QWidget* choices) {
-        whenModal([](QWidget* files) { static_cast<QDialog*>(files)->reject(); });
+    test::whenModal([](QWidget* choices) {
+        test::whenModal([](QWidget* files) { static_cast<QDialog*>(files)->reject(); });
         static_cast<QDialog*>(choices)->accept();
     });
     exportCuttingPattern(nullptr, 150);
@@ -252,13 +239,13 @@ void TestPatternExport::exportsTheTiledPdf() {
     QFETCH(int, orientation);
     QFETCH(QString, read);
     QTemporaryDir dir;
-    whenModal([&](QWidget* modal) {
+    test::whenModal([&](QWidget* modal) {
         auto* choices = qobject_cast<ExportPatternDialog*>(modal);
         QVERIFY2(choices, modal->metaObject()->className());
         choices->formatField()->setCurrentIndex(2);
         choices->paperField()->setCurrentIndex(paper);
         choices->orientationField()->setCurrentIndex(orientation);
-        whenModal([&](QWidget* next) { answerSaveDialog(next, dir.filePath("kite")); });
+        test::whenModal([&](QWidget* next) { answerSaveDialog(next, dir.filePath("kite")); });
         choices->accept();
     });
     exportCuttingPattern(nullptr, 150);
@@ -271,9 +258,9 @@ void TestPatternExport::cancellingTheTiledPdfWritesNothing() {
     QTemporaryDir dir;
     bool cancelled = false;
     // The largest kite: some 1700 pages, long enough for the progress to show.
-    whenModal([&](QWidget* choices) {
+    test::whenModal([&](QWidget* choices) {
         qobject_cast<ExportPatternDialog*>(choices)->formatField()->setCurrentIndex(2);
-        whenModal([&](QWidget* files) {
+        test::whenModal([&](QWidget* files) {
             cancelProgressWhenShown(cancelled);
             answerSaveDialog(files, dir.filePath("kite.pdf"));
         });
@@ -292,9 +279,9 @@ void TestPatternExport::fullDiskIsReportedForTheTiledPdf() {
     if (!disk.mounted()) QSKIP("mounting a small file system needs root");
     const QString path = dir.filePath("kite.pdf");
     QString text;
-    whenModal([&](QWidget* choices) {
+    test::whenModal([&](QWidget* choices) {
         qobject_cast<ExportPatternDialog*>(choices)->formatField()->setCurrentIndex(2);
-        whenModal([&](QWidget* files) {
+        test::whenModal([&](QWidget* files) {
             // The progress dialog may show first, for as long as writing takes.
             whenMessageBox([&](QMessageBox* box) {
                 text = box->text();
@@ -324,8 +311,8 @@ void TestPatternExport::printingManyPagesAsksFirst() {
     QWidget window;
     window.show();
     QString question;
-    whenModal([&](QWidget* choices) {
-        whenModal([&](QWidget* modal) {
+    test::whenModal([&](QWidget* choices) {
+        test::whenModal([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             QVERIFY2(box, modal->metaObject()->className());
             question = box->text();
@@ -346,7 +333,7 @@ void TestPatternExport::printingTellsWhenThereIsNoPrinter() {
     QWidget window;
     window.show();
     // 67 pages: printed without asking.
-    whenModal([](QWidget* choices) { static_cast<QDialog*>(choices)->accept(); });
+    test::whenModal([](QWidget* choices) { static_cast<QDialog*>(choices)->accept(); });
     printCuttingPattern(&window, 150);
     QMessageBox* box = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((box = window.findChild<QMessageBox*>()) != nullptr, 15000);
@@ -360,8 +347,8 @@ void TestPatternExport::cancellingThePrintedDrawingPrintsNothing() {
     QWidget window;
     window.show();
     bool cancelled = false;
-    whenModal([&](QWidget* choices) {
-        whenModal([&](QWidget* question) {
+    test::whenModal([&](QWidget* choices) {
+        test::whenModal([&](QWidget* question) {
             cancelProgressWhenShown(cancelled);
             static_cast<QMessageBox*>(question)->button(QMessageBox::Yes)->click();
         });

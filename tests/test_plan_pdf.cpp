@@ -83,21 +83,6 @@ int inkedPixels(const QImage& image) {
     return n;
 }
 
-// Calls `act` with the next modal window as soon as it is shown: the
-// dialogs run their own event loops, so the test acts from a timer.
-void whenModal(const std::function<void(QWidget*)>& act) {
-    auto* poll = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, act, tries] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal && ++*tries < 500) return;
-        poll->stop();
-        poll->deleteLater();
-        if (modal) act(modal);
-    });
-    poll->start(10);
-}
-
 // The save dialog's answer: `path`, typed into its name field; the name it
 // offered first goes to `suggested`.
 void answerSaveDialog(QWidget* modal, const QString& path, QString* suggested = nullptr) {
