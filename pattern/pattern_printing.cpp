@@ -24,30 +24,15 @@ struct PatternPrint {
 
 QString notPrintedMessage(const PrintOutcome& outcome) {
     switch (outcome.kind) {
-    case PrintOutcome::Printed: break;
     case PrintOutcome::NoPrinter:
-        return QObject::tr(
-            "No printer is set up on this computer, so the cutting pattern was not printed. "
-            "Export Cutting Pattern… saves it as a tiled PDF to print elsewhere.");
-    case PrintOutcome::Refused:
-        return QObject::tr(
-                   "The printer %1 refused the cutting pattern, so it was not printed. The print server says: %2")
-            .arg(outcome.printer, outcome.reason);
-    case PrintOutcome::NoAnswer:
-        return QObject::tr(
-                   "The print server did not answer within %1 seconds, so the cutting pattern was not "
-                   "printed. Should it answer later, the job is cancelled there and nothing prints.")
-            .arg(PrintJob::DefaultTimeLimitMs / 1000);
-    case PrintOutcome::ServerStopped:
-        return QObject::tr(
-            "The print server stopped while the cutting pattern was being handed to it, so it was "
-            "not printed.");
+        return notPrintedReason(outcome, QObject::tr("the cutting pattern")) + ' ' +
+               QObject::tr("Export Cutting Pattern… saves it as a tiled PDF to print elsewhere.");
     case PrintOutcome::NotDrawn:
         return QObject::tr(
             "The pages of the cutting pattern could not be drawn for the printer (the temporary "
             "folder may be full), so nothing was printed.");
+    default: return notPrintedReason(outcome, QObject::tr("the cutting pattern"));
     }
-    return {};
 }
 
 }  // namespace

@@ -434,4 +434,28 @@ void PrintJob::giveUpWaiting() {}
 
 #endif
 
+QString notPrintedReason(const PrintOutcome& outcome, const QString& document) {
+    switch (outcome.kind) {
+    case PrintOutcome::Printed: break;
+    case PrintOutcome::NoPrinter:
+        return QObject::tr("No printer is set up on this computer, so %1 was not printed.").arg(document);
+    case PrintOutcome::Refused:
+        return QObject::tr("The printer %1 refused %2, so it was not printed. The print server says: %3")
+            .arg(outcome.printer, document, outcome.reason);
+    case PrintOutcome::NoAnswer:
+        return QObject::tr(
+                   "The print server did not answer within %1 seconds, so %2 was not printed. Should it "
+                   "answer later, the job is cancelled there and %2 does not print.")
+            .arg(PrintJob::DefaultTimeLimitMs / 1000)
+            .arg(document);
+    case PrintOutcome::ServerStopped:
+        return QObject::tr("The print server stopped while %1 was being handed to it, so %1 was not printed.")
+            .arg(document);
+    case PrintOutcome::NotDrawn:
+        return QObject::tr("%1 could not be drawn, so it was not printed.")
+            .arg(document.left(1).toUpper() + document.mid(1));
+    }
+    return {};
+}
+
 }  // namespace tarvel

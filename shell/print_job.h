@@ -30,6 +30,10 @@ struct PrintOutcome {
     QByteArray page;  // the page as a PDF, as it was when printing began
 };
 
+// Why `document` ("the page", "the cutting pattern") was not printed, in the
+// print server's own words where it gave some; empty when it was printed.
+QString notPrintedReason(const PrintOutcome& outcome, const QString& document);
+
 // One page of a window handed to the default printer.
 //
 // The page is drawn on the window thread by the caller's painter as a vector

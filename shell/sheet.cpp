@@ -133,26 +133,8 @@ void Sheet::printPage() {
 // print server's own words where it gave some, and offers the page as a PDF
 // file. It blocks this sheet only, and no window while the job is handed over.
 void Sheet::reportPrintOutcome(const PrintOutcome& outcome) {
-    QString problem;
-    switch (outcome.kind) {
-    case PrintOutcome::Printed: return;
-    case PrintOutcome::NoPrinter:
-        problem = tr("No printer is set up on this computer, so the page was not printed.");
-        break;
-    case PrintOutcome::Refused:
-        problem = tr("The printer %1 refused the page, so it was not printed. The print server says: %2")
-                      .arg(outcome.printer, outcome.reason);
-        break;
-    case PrintOutcome::NoAnswer:
-        problem = tr("The print server did not answer within %1 seconds, so the page was not printed. Should it "
-                     "answer later, the job is cancelled there and the page does not print.")
-                      .arg(PrintJob::DefaultTimeLimitMs / 1000);
-        break;
-    case PrintOutcome::ServerStopped:
-        problem = tr("The print server stopped while the page was being handed to it, so the page was not printed.");
-        break;
-    case PrintOutcome::NotDrawn: problem = tr("The page could not be drawn, so it was not printed."); break;
-    }
+    if (outcome.kind == PrintOutcome::Printed) return;
+    const QString problem = notPrintedReason(outcome, tr("the page"));
     // A sheet hidden in the meantime does not hold the message.
     QWidget* owner = isVisible() ? this : nullptr;
     if (outcome.page.isEmpty()) {
