@@ -10,19 +10,18 @@
 // file that cannot be written, exit status 1; success is silent, status 0.
 
 #include <QStringList>
-#include <optional>
+
+#include "program_arguments.h"
 
 namespace tarvel {
 
-// True when the arguments, apart from Qt's own (-platform, -style, ...),
-// ask for anything: then no window is opened, and unless the user chose a
-// platform the offscreen one is used, so that no display is needed. Runs
-// before the application object is made, which picks the platform.
-bool prepareForCommandLine(int argc, char* argv[]);
+// Before the application object is made: the offscreen platform unless the
+// user chose one, so that no display is needed, and no note from Qt that
+// would break the one-line errors and the silent success.
+void prepareRunWithoutWindows(const ProgramArguments& arguments);
 
-// Carries out what the arguments (as the application object leaves them)
-// ask for. Nothing when they ask for nothing: the program opens its windows.
-// Otherwise the status to exit with.
-std::optional<int> runCommandLine(const QStringList& arguments);
+// Does what the program's own arguments (ProgramArguments::own) ask for and
+// returns the status to exit with.
+int runCommandLine(const QStringList& ownArguments);
 
 }  // namespace tarvel

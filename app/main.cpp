@@ -2,13 +2,25 @@
 // them it does what they ask (command_line.h) and ends.
 #include <QApplication>
 
+#include "application_name.h"
 #include "command_line.h"
 #include "platform_choice.h"
 #include "program.h"
+#include "program_arguments.h"
 
 namespace {
 
-int openWindows(QApplication& app) {
+int runWithoutWindows(int argc, char* argv[], const tarvel::ProgramArguments& arguments) {
+    tarvel::prepareRunWithoutWindows(arguments);
+    QApplication app(argc, argv);
+    tarvel::nameApplication();
+    return tarvel::runCommandLine(arguments.own);
+}
+
+int openWindows(int argc, char* argv[], const tarvel::ProgramArguments& arguments) {
+    tarvel::preferX11InWaylandSession(arguments.platformChosenByUser);
+    QApplication app(argc, argv);
+    tarvel::nameApplication();
     tarvel::Program program;
     program.mainWindow().show();
     program.mainWindow().activateWindow();
@@ -18,12 +30,7 @@ int openWindows(QApplication& app) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    tarvel::prepareForCommandLine(argc, argv);
-    // After the command line's choice: a run without windows stays offscreen.
-    tarvel::preferX11InWaylandSession(argc, argv);
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Tarvel Kite Calculator");
-    QApplication::setApplicationVersion(TARVEL_VERSION);
-    if (const std::optional<int> status = tarvel::runCommandLine(QApplication::arguments())) return *status;
-    return openWindows(app);
+    const tarvel::ProgramArguments arguments = tarvel::readProgramArguments(argc, argv);
+    if (arguments.askForSomething()) return runWithoutWindows(argc, argv, arguments);
+    return openWindows(argc, argv, arguments);
 }

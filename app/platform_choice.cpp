@@ -2,25 +2,12 @@
 
 #include <QByteArray>
 #include <QtGlobal>
-#include <cstring>
 
 #include <xcb/xcb.h>
 
 namespace tarvel {
 
 namespace {
-
-// QT_QPA_PLATFORM, or Qt's own -platform argument in any of its spellings.
-bool platformChosenByUser(int argc, char* argv[]) {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return true;
-    for (int i = 1; i < argc; ++i) {
-        const char* argument = argv[i];
-        if (argument[0] != '-') continue;
-        const char* name = argument + (argument[1] == '-' ? 2 : 1);
-        if (std::strcmp(name, "platform") == 0 || std::strncmp(name, "platform=", 9) == 0) return true;
-    }
-    return false;
-}
 
 bool waylandSession() {
     return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
@@ -38,8 +25,8 @@ bool xServerAnswers() {
 
 }  // namespace
 
-bool preferX11InWaylandSession(int argc, char* argv[]) {
-    if (platformChosenByUser(argc, argv) || !waylandSession() || !xServerAnswers()) return false;
+bool preferX11InWaylandSession(bool platformChosenByUser) {
+    if (platformChosenByUser || !waylandSession() || !xServerAnswers()) return false;
     qputenv("QT_QPA_PLATFORM", "xcb");
     return true;
 }

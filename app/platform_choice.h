@@ -10,9 +10,9 @@ namespace tarvel {
 // In a Wayland session (WAYLAND_DISPLAY set, or XDG_SESSION_TYPE=wayland)
 // where an X server answers on DISPLAY, asks Qt for its X11 platform ("xcb")
 // and returns true. Changes nothing when the user chose a platform
-// (QT_QPA_PLATFORM, or a -platform / --platform argument). Runs before the
-// application object is made, which picks the platform, and after
-// prepareForCommandLine, whose choice for a run without windows it keeps.
-bool preferX11InWaylandSession(int argc, char* argv[]);
+// (QT_QPA_PLATFORM, or a -platform / --platform argument: see
+// program_arguments.h). Runs before the application object is made, which
+// picks the platform.
+bool preferX11InWaylandSession(bool platformChosenByUser);
 
 }  // namespace tarvel

@@ -1,5 +1,7 @@
 #include "program.h"
 
+#include <QCoreApplication>
+
 #include "accessibility.h"
 #include "element_painter.h"
 #include "figure_meanings.h"
@@ -37,13 +39,13 @@ Program::Program() {
     }
     for (const char* name : sheetHidingOrder()) main_->addSheet(&sheet(QString::fromUtf8(name)));
 
-    main_->addFileCommand(QObject::tr("Export Cutting &Pattern…"), [this] {
+    main_->addFileCommand(QCoreApplication::translate("FileMenu", "Export Cutting &Pattern…"), [this] {
         exportCuttingPattern(main_.get(), heightValue(main_->heightEntry().lastAcceptedText()));
     });
-    main_->addFileCommand(QObject::tr("P&rint Cutting Pattern…"), [this] {
+    main_->addFileCommand(QCoreApplication::translate("FileMenu", "P&rint Cutting Pattern…"), [this] {
         printCuttingPattern(main_.get(), heightValue(main_->heightEntry().lastAcceptedText()));
     });
-    main_->addFileCommand(QObject::tr("Save P&lan as PDF…"),
+    main_->addFileCommand(QCoreApplication::translate("FileMenu", "Save P&lan as PDF…"),
                           [this] { savePlanAsPdf(main_.get(), heightValue(main_->heightEntry().lastAcceptedText())); });
 }
 

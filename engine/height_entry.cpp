@@ -16,9 +16,16 @@ double heightValue(std::string_view digitText) {
     return value;
 }
 
+std::optional<int> wholeHeight(std::string_view text) {
+    if (text.empty() || !isDigitText(text)) return std::nullopt;
+    const double value = heightValue(text);
+    if (value > MaximumHeight) return std::nullopt;
+    return int(value);
+}
+
 ClampedHeight clampHeight(double value) {
     if (value <= 0) return {0, std::string()};
-    if (value > MaximumHeight) return {MaximumHeight, std::string("800")};
+    if (value > MaximumHeight) return {MaximumHeight, std::to_string(MaximumHeight)};
     return {value, std::nullopt};
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The rules of the height field: which text it may hold, how that text
-// becomes the accepted panel A height, and how the field is corrected in
-// place. Platform-free: the field is reached through three operations.
+// The rules of a panel A height typed as text: which text the height field
+// may hold, how that text becomes the accepted height, how the field is
+// corrected in place, and the whole height a script writes on the command
+// line. Platform-free: the field is reached through three operations.
 
 #include <functional>
 #include <optional>
@@ -10,7 +11,8 @@
 
 namespace tarvel {
 
-constexpr double MaximumHeight = 800;
+// The tallest panel A, in whole centimetres.
+constexpr int MaximumHeight = 800;
 
 // True when every character is one of "0123456789"; true for "". Bytes of
 // any other character (UTF-8 included) never count as digits.
@@ -18,6 +20,10 @@ bool isDigitText(std::string_view text);
 
 // Decimal value of a digit text, leading zeros ignored; "" gives 0.
 double heightValue(std::string_view digitText);
+
+// A whole height as a script writes it: one or more digits, leading zeros
+// ignored, 0 to MaximumHeight. Nothing for any other text.
+std::optional<int> wholeHeight(std::string_view text);
 
 struct ClampedHeight {
     double height;

@@ -2,6 +2,7 @@
 // the real one must: at most 3 characters, the change notification raised
 // synchronously inside a replace, and only when the text differs.
 #include <QtTest>
+#include <cmath>
 #include <random>
 
 #include "fake_height_field.h"
@@ -18,6 +19,9 @@ private slots:
     void values();
     void clamping_data();
     void clamping();
+    void wholeHeights_data();
+    void wholeHeights();
+    void wholeHeightIsWhatTheFieldKeeps();
     void edits_data();
     void edits();
     void correctionRefreshesTwiceWithOneHeight();
@@ -74,6 +78,46 @@ void TestEngineHeightEntry::clamping() {
     QCOMPARE(c.height, height);
     QCOMPARE(c.correction.has_value(), corrected);
     if (corrected) QCOMPARE(QString::fromStdString(*c.correction), correction);
+}
+
+void TestEngineHeightEntry::wholeHeights_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("height");  // -1: not a whole height
+    QTest::newRow("zero") << QByteArray("0") << 0;
+    QTest::newRow("zeros") << QByteArray("000") << 0;
+    QTest::newRow("one") << QByteArray("1") << 1;
+    QTest::newRow("the maximum, leading zero") << QByteArray("0800") << 800;
+    QTest::newRow("above the maximum") << QByteArray("801") << -1;
+    QTest::newRow("past any int") << QByteArray("99999999999999999999") << -1;
+    QTest::newRow("empty") << QByteArray("") << -1;
+    QTest::newRow("sign") << QByteArray("-5") << -1;
+    QTest::newRow("plus sign") << QByteArray("+5") << -1;
+    QTest::newRow("decimals") << QByteArray("15.5") << -1;
+    QTest::newRow("space") << QByteArray(" 15") << -1;
+    QTest::newRow("words") << QByteArray("tall") << -1;
+    QTest::newRow("arabic-indic three") << QByteArray("\xd9\xa3") << -1;
+}
+
+void TestEngineHeightEntry::wholeHeights() {
+    QFETCH(QByteArray, text);
+    QFETCH(int, height);
+    const std::optional<int> parsed = wholeHeight(text.toStdString());
+    QCOMPARE(parsed.value_or(-1), height);
+}
+
+// The command line and the height field share one maximum: every digit text
+// of up to four digits is a whole height exactly when the field keeps it as
+// typed (clamps it neither up nor down, apart from 0 which it empties).
+void TestEngineHeightEntry::wholeHeightIsWhatTheFieldKeeps() {
+    for (int length = 1; length <= 4; ++length)
+        for (int n = 0; n < int(std::pow(10, length)); ++n) {
+            std::string text = std::to_string(n);
+            text.insert(0, length - text.size(), '0');
+            const ClampedHeight kept = clampHeight(heightValue(text));
+            const bool keptAsTyped = kept.height == heightValue(text);
+            QVERIFY2(wholeHeight(text).has_value() == keptAsTyped, text.c_str());
+            if (keptAsTyped) QCOMPARE(double(*wholeHeight(text)), kept.height);
+        }
 }
 
 // A script of user actions: "t:x" types x, "enter", "bs" deletes the last

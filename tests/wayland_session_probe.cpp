@@ -22,6 +22,7 @@
 
 #include "platform_choice.h"
 #include "program.h"
+#include "program_arguments.h"
 
 using namespace tarvel;
 
@@ -56,7 +57,7 @@ int main(int argc, char* argv[]) {
     bool asIs = false;
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--as-is") == 0) asIs = true;
-    if (!asIs) preferX11InWaylandSession(argc, argv);
+    if (!asIs) preferX11InWaylandSession(readProgramArguments(argc, argv).platformChosenByUser);
     QApplication app(argc, argv);
     say("platform " + QGuiApplication::platformName());
 

@@ -1,0 +1,63 @@
+#include "command_line_options.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
+
+#include "height_entry.h"
+
+namespace tarvel {
+
+CommandLineOptions::CommandLineOptions()
+    : help({"h", "help"}, QCoreApplication::translate("CommandLine", "Show this help and exit.")),
+      version({"v", "version"}, QCoreApplication::translate("CommandLine", "Show the program's version and exit.")),
+      height("height",
+             QCoreApplication::translate("CommandLine", "The height of panel A in whole centimetres, 0 to %1.")
+                 .arg(MaximumHeight),
+             "H"),
+      pattern("pattern",
+              QCoreApplication::translate("CommandLine",
+                                          "Write the sail's cutting pieces at true size to FILE, an .svg or a .dxf "
+                                          "file, or a .pdf file tiled over the pages of a home printer."),
+              "FILE"),
+      seamAllowance(
+          "seam-allowance",
+          QCoreApplication::translate(
+              "CommandLine", "The seam allowance around each piece, 0 to 5 cm in millimetre steps (default 1)."),
+          "CM"),
+      paper(
+          "paper",
+          QCoreApplication::translate("CommandLine", "The paper of a tiled .pdf pattern: a4 (the default) or letter."),
+          "PAPER"),
+      landscape("landscape",
+                QCoreApplication::translate("CommandLine", "Lay the tiled .pdf pattern's pages landscape.")),
+      plan("plan",
+           QCoreApplication::translate("CommandLine",
+                                       "Write the whole plan, the eight sheets one to a page, to FILE.pdf."),
+           "FILE"),
+      dimensions("dimensions",
+                 QCoreApplication::translate("CommandLine",
+                                             "Print every dimension of the kite: name, text as the sheets show it with "
+                                             "a decimal point, and unit, separated by tabs.")),
+      json("json", QCoreApplication::translate("CommandLine", "With --dimensions, print them as one JSON object.")) {}
+
+void CommandLineOptions::addTo(QCommandLineParser& parser) const {
+    for (const QCommandLineOption* option :
+         {&help, &version, &height, &pattern, &seamAllowance, &paper, &landscape, &plan, &dimensions, &json})
+        parser.addOption(*option);
+}
+
+void reportProblem(const QString& message) { std::fprintf(stderr, "tarvel: %s\n", qPrintable(message)); }
+
+QString optionName(const QCommandLineOption& option) { return "--" + option.names().constLast(); }
+
+std::optional<QString> singleValue(const QCommandLineParser& parser, const QCommandLineOption& option) {
+    const QStringList values = parser.values(option);
+    if (values.isEmpty()) return std::nullopt;
+    if (values.size() > 1)
+        throw UsageError{
+            QCoreApplication::translate("CommandLine", "%1 is given more than once").arg(optionName(option))};
+    return values.front();
+}
+
+}  // namespace tarvel

@@ -1,0 +1,117 @@
+#include "command_line_outputs.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "cutting_pattern.h"
+#include "kite_quantities.h"
+#include "pattern_export.h"
+#include "plan_pdf.h"
+
+namespace tarvel {
+
+namespace {
+
+int parseSeamAllowanceMm(const QString& text) {
+    bool ok = false;
+    const double cm = QLocale::c().toDouble(text, &ok);
+    const double mm = cm * 10;
+    if (!ok || !std::isfinite(cm) || cm < 0 || cm > maxSeamAllowanceMm / 10.0 || std::abs(mm - std::round(mm)) > 1e-9)
+        throw UsageError{QCoreApplication::translate("CommandLine",
+                                                     "--seam-allowance must be 0 to 5 cm in millimetre steps, not '%1'")
+                             .arg(text)};
+    return int(std::lround(mm));
+}
+
+// The paper of a tiled pattern; only a .pdf pattern takes one.
+TiledPaper parsePaper(const OutputRequest& request, bool tiled) {
+    const std::optional<QString> size = singleValue(request.parser, request.options.paper);
+    const bool landscape = request.parser.isSet(request.options.landscape);
+    if (!tiled) {
+        if (size) throw UsageError{QCoreApplication::translate("CommandLine", "--paper goes with --pattern FILE.pdf")};
+        if (landscape)
+            throw UsageError{QCoreApplication::translate("CommandLine", "--landscape goes with --pattern FILE.pdf")};
+        return {};
+    }
+    TiledPaper paper;
+    paper.landscape = landscape;
+    if (size) {
+        const QString name = size->toLower();
+        if (name == "a4") paper.size = Paper::A4;
+        else if (name == "letter") paper.size = Paper::Letter;
+        else
+            throw UsageError{
+                QCoreApplication::translate("CommandLine", "--paper must be a4 or letter, not '%1'").arg(*size)};
+    }
+    return paper;
+}
+
+int reportCannotWrite(const QString& path, const QString& reason) {
+    reportProblem(QCoreApplication::translate("CommandLine", "cannot write %1: %2").arg(path, reason));
+    return cannotWriteStatus;
+}
+
+int writePatternFile(const OutputRequest& request) {
+    const QString path = *singleValue(request.parser, request.options.pattern);
+    const std::optional<PatternFormat> format = patternFormatOfFile(path);
+    if (!format)
+        throw UsageError{
+            QCoreApplication::translate("CommandLine", "--pattern needs a file ending in .svg, .dxf or .pdf, not '%1'")
+                .arg(path)};
+    const TiledPaper paper = parsePaper(request, *format == PatternFormat::TiledPdf);
+    const std::optional<QString> allowance = singleValue(request.parser, request.options.seamAllowance);
+    const int allowanceMm = allowance ? parseSeamAllowanceMm(*allowance) : 10;
+    const KiteDimensions dimensions = computeKiteDimensions(request.heightCm);
+    if (!hasPiecesToCut(dimensions)) throw UsageError{nothingToCutMessage};
+
+    const CuttingPattern pattern = computeCuttingPattern(dimensions, allowanceMm);
+    if (const std::optional<QString> reason = saveCuttingPattern(path, *format, pattern, paper))
+        return reportCannotWrite(path, *reason);
+    return 0;
+}
+
+void checkPlanFileName(const OutputRequest& request) {
+    const QString path = *singleValue(request.parser, request.options.plan);
+    if (QFileInfo(path).suffix().compare("pdf", Qt::CaseInsensitive) != 0)
+        throw UsageError{
+            QCoreApplication::translate("CommandLine", "--plan needs a file ending in .pdf, not '%1'").arg(path)};
+}
+
+// At height 0 too: every sheet then shows its figures for no kite at all.
+int writePlanFile(const OutputRequest& request) {
+    const QString path = *singleValue(request.parser, request.options.plan);
+    if (const std::optional<QString> reason = savePlanPdf(path, request.heightCm))
+        return reportCannotWrite(path, *reason);
+    return 0;
+}
+
+int printDimensions(const OutputRequest& request) {
+    const KiteDimensions record = computeKiteDimensions(request.heightCm);
+    const bool json = request.parser.isSet(request.options.json);
+    const std::string text = json ? quantityJson(record) : quantityLines(record);
+    // Standard output may be a full disk or a closed pipe: a script must not
+    // take half a list for the whole.
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        reportProblem(QCoreApplication::translate("CommandLine", "cannot write the dimensions: %1").arg(reason));
+        return cannotWriteStatus;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::vector<CommandLineOutput> commandLineOutputs(const CommandLineOptions& options) {
+    return {
+        {&options.pattern, {&options.seamAllowance, &options.paper, &options.landscape}, writePatternFile},
+        {&options.plan, {}, writePlanFile, checkPlanFileName},
+        {&options.dimensions, {&options.json}, printDimensions},
+    };
+}
+
+}  // namespace tarvel
