@@ -14,6 +14,7 @@ test_packages=(
     dpkg-dev file qt6-qpa-plugins desktop-file-utils appstream  # the Debian package
     python3-ezdxf librsvg2-bin                        # cutting pattern files read back
     weston xwayland qt6-wayland                       # a Wayland session with XWayland
+    qt6-l10n-tools                                    # lupdate: the texts ready for translation
 )
 fuzz_seconds=${TARVEL_FUZZ_SECONDS:-60}
 
