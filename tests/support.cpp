@@ -1,13 +1,16 @@
 #include "support.h"
 
 #include <QApplication>
-#include <QTimer>
-#include <memory>
+#include <QDeadlineTimer>
+#include <QDialog>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include "program_windows.h"
 
@@ -66,15 +69,45 @@ PrintedPage printAndRasterise(const Sheet& sheet, int dotsPerInch) {
     return {page, {}};
 }
 
-void whenModal(const std::function<void(QWidget*)>& act) {
+namespace {
+
+// Closes a modal window as its Cancel would, so that its exec() returns.
+void closeModal(QWidget* modal) {
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+    else modal->close();
+}
+
+// The test function and data row running now, to tell whether one is over.
+QByteArray runningTest() {
+    return QByteArray(QTest::currentTestFunction()) + '/' + QByteArray(QTest::currentDataTag());
+}
+
+}  // namespace
+
+void whenModal(const QMetaObject& modalKind, const std::function<void(QWidget*)>& act, int waitMs) {
     auto* poll = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, act, tries] {
+    const QByteArray test = runningTest();
+    const QDeadlineTimer deadline(waitMs);
+    QObject::connect(poll, &QTimer::timeout, [poll, act, test, deadline, &modalKind, waitMs] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal && ++*tries < 500) return;
+        const bool found = modal && modalKind.cast(modal);
+        if (!found && !deadline.hasExpired() && runningTest() == test) return;
         poll->stop();
         poll->deleteLater();
-        if (modal) act(modal);
+        if (runningTest() != test) return;
+        if (!found) {
+            QTest::qFail(qPrintable(QString("no modal %1 appeared within %2 ms%3")
+                                        .arg(modalKind.className())
+                                        .arg(waitMs)
+                                        .arg(modal ? QString(", a %1 was shown instead").arg(modal->metaObject()->className())
+                                                   : QString())),
+                         __FILE__, __LINE__);
+            if (modal) closeModal(modal);
+            return;
+        }
+        const QPointer<QWidget> shown = modal;
+        act(modal);
+        if (QTest::currentTestFailed() && shown && shown->isVisible()) closeModal(shown);
     });
     poll->start(10);
 }

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "folder_entries.h"
 #include "program.h"
 
 namespace tarvel::test {
@@ -47,9 +48,23 @@ struct PrintedPage {
 // The sheet printed to a PDF file, and that page rasterised by pdftoppm.
 PrintedPage printAndRasterise(const Sheet& sheet, int dotsPerInch);
 
-// Calls `act` with the next modal window as soon as it is shown (a dialog
-// runs its own event loop, so the test acts from a timer); gives up after 5 s.
-void whenModal(const std::function<void(QWidget*)>& act);
+// Calls `act` with the next modal window of the kind `modalKind` (a class
+// with Q_OBJECT) as soon as it is shown: a dialog runs its own event loop, so
+// the test acts from a timer, set up before the call that opens the dialog.
+// When none comes within `waitMs`, the test fails there and then, and the
+// modal window in the way, if any, is closed so that the code waiting on it
+// returns; a check that fails inside `act` closes the dialog too. Nothing is
+// done once the test (or its data row) that asked is over.
+void whenModal(const QMetaObject& modalKind, const std::function<void(QWidget*)>& act, int waitMs = 10000);
+// Any modal window.
+inline void whenModal(const std::function<void(QWidget*)>& act, int waitMs = 10000) {
+    whenModal(QWidget::staticMetaObject, act, waitMs);
+}
+// A modal window of that class: whenModal<QMessageBox>([](QMessageBox* box) { ... }).
+template <typename Dialog>
+void whenModal(const std::function<void(Dialog*)>& act, int waitMs = 10000) {
+    whenModal(Dialog::staticMetaObject, [act](QWidget* modal) { act(static_cast<Dialog*>(modal)); }, waitMs);
+}
 
 // A program run in its own process as a script runs it: no display and no
 // platform chosen; `environment` is added to this process's own.

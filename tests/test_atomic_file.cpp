@@ -8,9 +8,11 @@
 #include <unistd.h>
 
 #include "atomic_file.h"
+#include "folder_entries.h"
 #include "small_disk.h"
 
 using namespace tarvel;
+using tarvel::test::entries;
 
 namespace {
 
@@ -23,10 +25,6 @@ void writeAll(const QString& path, const QByteArray& content) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(content), content.size());
-}
-
-QStringList entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 auto writing(const QByteArray& content) {

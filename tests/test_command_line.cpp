@@ -10,15 +10,12 @@
 #include "support.h"
 
 using namespace tarvel;
+using tarvel::test::entries;
 
 namespace {
 
 test::ProgramRun runTarvel(const QStringList& arguments, const QString& folder) {
     return test::runProgram(TARVEL_EXECUTABLE, arguments, folder);
-}
-
-QStringList entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 }  // namespace
@@ -30,14 +27,13 @@ private slots:
     void badCommandLines();
     void goodExports_data();
     void goodExports();
+    void writeFailureExitsWithOne_data();
     void writeFailureExitsWithOne();
     void helpAndVersion();
     void tiledPdfExports_data();
     void tiledPdfExports();
-    void tiledPdfOnAFullDiskExitsWithOne();
     void planFiles_data();
     void planFiles();
-    void planOnAFullDiskExitsWithOne();
 };
 
 void TestCommandLine::badCommandLines_data() {
@@ -166,12 +162,35 @@ void TestCommandLine::goodExports() {
     pattern_files::check(expected, dir.path(), {file.toLower().endsWith(".svg") ? "--svg" : "--dxf", path});
 }
 
+// A file that cannot be written: one line naming it and the reason, exit
+// status 1, and nothing left behind (nor a temporary file).
+void TestCommandLine::writeFailureExitsWithOne_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("file");  // in the test's folder
+    QTest::addColumn<QString>("disk");  // the size of a small disk mounted there; none if empty
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("pattern in a missing folder") << "--pattern" << "no-such-folder/kite.svg" << ""
+                                                 << "No such file or directory";
+    QTest::newRow("tiled PDF on a full disk") << "--pattern" << "kite.pdf" << "64k" << "No space left on device";
+    QTest::newRow("plan on a full disk") << "--plan" << "plan.pdf" << "12k" << "No space left on device";
+}
+
 void TestCommandLine::writeFailureExitsWithOne() {
+    QFETCH(QString, option);
+    QFETCH(QString, file);
+    QFETCH(QString, disk);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
-    const QString path = dir.filePath("no-such-folder/kite.svg");
-    const test::ProgramRun run = runTarvel({"--height", "150", "--pattern", path}, dir.path());
+    std::optional<test::SmallDisk> small;
+    if (!disk.isEmpty()) {
+        small.emplace(dir.path(), disk.toUtf8().constData());
+        if (!small->mounted()) QSKIP("mounting a small file system needs root");
+    }
+    const QString path = dir.filePath(file);
+    const test::ProgramRun run = runTarvel({"--height", "150", option, path}, dir.path());
     QCOMPARE(run.status, 1);
-    QCOMPARE(run.err, "tarvel: cannot write " + path + ": No such file or directory\n");
+    QCOMPARE(run.err, "tarvel: cannot write " + path + ": " + reason + "\n");
+    QCOMPARE(run.out, QByteArray());
     QCOMPARE(entries(dir.path()), QStringList());
 }
 
@@ -222,16 +241,6 @@ void TestCommandLine::tiledPdfExports() {
     QCOMPARE(pages + " pages, " + size, pdfinfo);
 }
 
-void TestCommandLine::tiledPdfOnAFullDiskExitsWithOne() {
-    QTemporaryDir dir;
-    test::SmallDisk disk(dir.path(), "64k");
-    if (!disk.mounted()) QSKIP("mounting a small file system needs root");
-    const QString path = dir.filePath("kite.pdf");
-    const test::ProgramRun run = runTarvel({"--height", "150", "--pattern", path}, dir.path());
-    QCOMPARE(run.status, 1);
-    QCOMPARE(run.err, "tarvel: cannot write " + path + ": No space left on device\n");
-    QCOMPARE(entries(dir.path()), QStringList());
-}
 
 // A plan alone, with a pattern in the same call, and at height 0, where
 // there is nothing to cut but every sheet shows its figures.
@@ -272,16 +281,6 @@ void TestCommandLine::planFiles() {
     QVERIFY2(title.match(text).hasMatch(), qPrintable(text));
 }
 
-void TestCommandLine::planOnAFullDiskExitsWithOne() {
-    QTemporaryDir dir;
-    test::SmallDisk disk(dir.path(), "12k");
-    if (!disk.mounted()) QSKIP("mounting a small file system needs root");
-    const QString path = dir.filePath("plan.pdf");
-    const test::ProgramRun run = runTarvel({"--height", "150", "--plan", path}, dir.path());
-    QCOMPARE(run.status, 1);
-    QCOMPARE(run.err, "tarvel: cannot write " + path + ": No space left on device\n");
-    QCOMPARE(entries(dir.path()), QStringList());
-}
 
 QTEST_GUILESS_MAIN(TestCommandLine)
 #include "test_command_line.moc"

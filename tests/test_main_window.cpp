@@ -17,30 +17,6 @@ using namespace tarvel::test;
 
 namespace {
 
-// Runs `action` on the next modal dialog of that type, looked for every
-// 50 ms. A dialog that does not come within 10 s fails the test; so does a
-// check that fails inside `action`, and the dialog is then closed, so that
-// the code that opened it returns instead of waiting for the time-out.
-template <typename Dialog>
-void whenModalAppears(std::function<void(Dialog*)> action, int triesLeft = 200) {
-    const QByteArray testFunction = QTest::currentTestFunction();
-    QTimer::singleShot(50, [action, triesLeft, testFunction] {
-        if (testFunction != QTest::currentTestFunction()) return;  // that test is over
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            if (triesLeft > 0)
-                whenModalAppears<Dialog>(action, triesLeft - 1);
-            else
-                QTest::qFail(qPrintable(QString("no modal %1 appeared within 10 s").arg(Dialog::staticMetaObject.className())),
-                             __FILE__, __LINE__);
-            return;
-        }
-        const QPointer<Dialog> shown = dialog;
-        action(dialog);
-        if (QTest::currentTestFailed() && shown && shown->isVisible()) shown->reject();
-    });
-}
-
 }  // namespace
 
 class TestMainWindow : public QObject {
@@ -276,7 +252,7 @@ void TestMainWindow::noPrinterOffersAPdfFile() {
 
     // Declined: nothing is written and the sheet stays as it was.
     QString message;
-    whenModalAppears<QMessageBox>([&](QMessageBox* box) {
+    whenModal<QMessageBox>([&](QMessageBox* box) {
         message = box->text();
         box->button(QMessageBox::Cancel)->click();
     });
@@ -288,8 +264,8 @@ void TestMainWindow::noPrinterOffersAPdfFile() {
     QCOMPARE(sail.renderImage(), before);
 
     // Accepted: the page goes to the chosen PDF file.
-    whenModalAppears<QMessageBox>([&](QMessageBox* box) {
-        whenModalAppears<QFileDialog>([&](QFileDialog* files) {
+    whenModal<QMessageBox>([&](QMessageBox* box) {
+        whenModal<QFileDialog>([&](QFileDialog* files) {
             // The proposed name is the sheet's caption; only the folder is chosen.
             files->setDirectory(dir.path());
             QMetaObject::invokeMethod(files, "accept");
@@ -301,30 +277,50 @@ void TestMainWindow::noPrinterOffersAPdfFile() {
     QVERIFY(sail.isVisible());
 }
 
+// The About box as a user sees it: 13 lines, the text ending with a line
+// break; the name and version, the date, and the empty lines as they are
+// given; where the wording is the program's own (the tool it was made with,
+// what it does, the three names), a line of that shape.
 void TestMainWindow::aboutBoxText() {
-    const QStringList lines = MainWindow::aboutText().split('\n');
-    QCOMPARE(lines.size(), 13);
-    QCOMPARE(lines[0], QString("Tarvel Velarine Calculator Version 1.0"));
-    for (int empty : {2, 7, 11, 13}) QCOMPARE(lines[empty - 1], QString());
-    QVERIFY(lines[2].startsWith(QString(16, ' ')) && lines[2][16] != ' ');
-    QCOMPARE(lines[3], QString("                      November 9, 2002"));
-    QVERIFY(lines[7].startsWith("          Thanks to: "));
-    QVERIFY(lines[8].startsWith(QString(29, ' ')) && lines[8][29] != ' ');
-    QVERIFY(lines[9].startsWith(QString(29, ' ')) && lines[9][29] != ' ');
-    QCOMPARE(lines[11], QString(" "));
-
     Program p;
     bool shown = false;
-    whenModalAppears<QMessageBox>([&shown](QMessageBox* box) {
+    QString text;
+    whenModal<QMessageBox>([&shown, &text](QMessageBox* box) {
         shown = true;
         QCOMPARE(box->windowTitle(), QString("About"));
         QCOMPARE(box->icon(), QMessageBox::Information);
-        QCOMPARE(box->text(), MainWindow::aboutText());
         QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+        text = box->text();
         box->accept();
     });
     p.mainWindow().showAbout();
     QVERIFY2(shown, "About shows no modal message box");
+    QCOMPARE(text, MainWindow::aboutText());
+
+    const QStringList lines = text.split('\n');
+    const char* const shapes[] = {
+        "^Tarvel Velarine Calculator Version 1\\.0$",
+        "^$",
+        "^ {16}\\S.*\\bQt [0-9]+\\.[0-9]+",  // the tool and its version
+        "^ {22}November 9, 2002$",
+        "\\S",  // what the program does
+        "",     // free
+        "^$",
+        "^ {10}Thanks to: \\S",
+        "^ {29}\\S",
+        "^ {29}\\S",
+        "^$",
+        "^ $",
+        "^$",
+    };
+    QCOMPARE(lines.size(), int(std::size(shapes)));
+    for (int i = 0; i < lines.size(); ++i)
+        QVERIFY2(QRegularExpression(shapes[i]).match(lines[i]).hasMatch(),
+                 qPrintable(QString("line %1: \"%2\"").arg(i + 1).arg(lines[i])));
+    // Three people are thanked, each once.
+    const QString firstName = lines[7].mid(QString("          Thanks to: ").size());
+    const QSet<QString> names{firstName, lines[8].trimmed(), lines[9].trimmed()};
+    QCOMPARE(names.size(), 3);
 }
 
 QTEST_MAIN(TestMainWindow)

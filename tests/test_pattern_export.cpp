@@ -29,21 +29,6 @@ using tarvel::test::whenModal;
 
 namespace {
 
-// Runs `act` on the next message box, past any progress dialog before it;
-// gives up after 30 s, when the test's own check on what was said fails.
-void whenMessageBox(const std::function<void(QMessageBox*)>& act) {
-    auto* poll = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, act, tries] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box && ++*tries < 3000) return;
-        poll->stop();
-        poll->deleteLater();
-        if (box) act(box);
-    });
-    poll->start(10);
-}
-
 // The file dialog's answer: `path`, typed into it.
 void answerSaveDialog(QWidget* modal, const QString& path) {
     auto* files = qobject_cast<QFileDialog*>(modal);
@@ -65,10 +50,6 @@ QString pdfPagesAndSize(const QString& path) {
     const QRegularExpressionMatch pages = QRegularExpression("Pages:\\s+(\\d+)").match(text);
     const QRegularExpressionMatch size = QRegularExpression("Page size:\\s+(\\d+) x (\\d+) pts").match(text);
     return pages.captured(1) + " pages, " + size.captured(1) + " x " + size.captured(2);
-}
-
-QStringList filesIn(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 // Presses Cancel on the progress dialog as soon as it shows, once the page
@@ -249,7 +230,7 @@ void TestPatternExport::exportsTheTiledPdf() {
         choices->accept();
     });
     exportCuttingPattern(nullptr, 150);
-    QCOMPARE(filesIn(dir.path()), QStringList{"kite.pdf"});
+    QCOMPARE(test::entries(dir.path()), QStringList{"kite.pdf"});
     QCOMPARE(pdfPagesAndSize(dir.filePath("kite.pdf")), read);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
@@ -270,7 +251,7 @@ void TestPatternExport::cancellingTheTiledPdfWritesNothing() {
     QVERIFY(cancelled);
     // No message, and no file (nor a temporary one).
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QCOMPARE(filesIn(dir.path()), QStringList());
+    QCOMPARE(test::entries(dir.path()), QStringList());
 }
 
 void TestPatternExport::fullDiskIsReportedForTheTiledPdf() {
@@ -283,17 +264,19 @@ void TestPatternExport::fullDiskIsReportedForTheTiledPdf() {
         qobject_cast<ExportPatternDialog*>(choices)->formatField()->setCurrentIndex(2);
         test::whenModal([&](QWidget* files) {
             // The progress dialog may show first, for as long as writing takes.
-            whenMessageBox([&](QMessageBox* box) {
-                text = box->text();
-                box->accept();
-            });
+            test::whenModal<QMessageBox>(
+                [&](QMessageBox* box) {
+                    text = box->text();
+                    box->accept();
+                },
+                30000);
             answerSaveDialog(files, path);
         });
         static_cast<QDialog*>(choices)->accept();
     });
     exportCuttingPattern(nullptr, 150);
     QCOMPARE(text, "Could not write " + path + ": No space left on device");
-    QCOMPARE(filesIn(dir.path()), QStringList());
+    QCOMPARE(test::entries(dir.path()), QStringList());
 }
 
 void TestPatternExport::printDialogAsksOnlyForTheAllowance() {

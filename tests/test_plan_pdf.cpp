@@ -106,10 +106,6 @@ QAction* fileCommand(Program& program, const QString& text) {
     return nullptr;
 }
 
-QStringList entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
 // Every caption of every window, and which sheets are shown and carry arcs.
 QStringList windowState(Program& program) {
     QStringList state;

@@ -11,6 +11,8 @@
 
 using namespace tarvel;
 
+Q_DECLARE_METATYPE(tarvel::Content)
+
 namespace {
 
 // Every character 10 units wide, so the cases read as character counts.
@@ -106,22 +108,36 @@ void TestShellPainter::colours() {
     QCOMPARE(toQColor(colour), rgb);
 }
 
+// Each row a row of an element table with one fault, and the reason the
+// parser must give for it: a row rejected for another reason fails.
 void TestShellPainter::badStyleIsRejected_data() {
-    QTest::addColumn<QString>("style");
-    QTest::newRow("unknown word") << "centre, glow";
-    QTest::newRow("colour without 0x") << "bg FFFFFF";
-    QTest::newRow("unknown face") << "Comic Sans 9";
-    QTest::newRow("negative width") << "width -2";
+    QTest::addColumn<QByteArray>("style");
+    QTest::addColumn<Content>("content");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("unknown word") << QByteArray("centre, glow") << text("") << "unknown style \"glow\"";
+    QTest::newRow("colour without 0x") << QByteArray("bg FFFFFF") << text("") << "bad colour FFFFFF";
+    QTest::newRow("colour not in hex") << QByteArray("fg 0xGG") << text("") << "bad colour 0xGG";
+    QTest::newRow("unknown face") << QByteArray("Comic Sans 9") << text("") << "unknown style \"Comic Sans 9\"";
+    QTest::newRow("font size in words") << QByteArray("Arial nine") << text("") << "unknown style \"Arial nine\"";
+    QTest::newRow("negative width") << QByteArray("width -2") << text("") << "bad number -2";
+    QTest::newRow("bound, unknown display pattern")
+        << QByteArray("") << bound(&KiteDimensions::SailA, "0.00") << "bound without a display pattern";
+    QTest::newRow("bound, no display pattern")
+        << QByteArray("") << bound(&KiteDimensions::SailA, nullptr) << "bound without a display pattern";
+    QTest::newRow("copy without its window")
+        << QByteArray("") << sameTextAs(nullptr, "Label1") << "a copy must name its window";
 }
 
 void TestShellPainter::badStyleIsRejected() {
-    QFETCH(QString, style);
-    const QByteArray utf8 = style.toUtf8();
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                             parseElementRow({"Bad", Kind::Label, {0, 0, 10, 10}, utf8.constData(), {}}));
-    QVERIFY_THROWS_EXCEPTION(
-        std::invalid_argument,
-        parseElementRow({"Unpatterned", Kind::Label, {0, 0, 10, 10}, "", bound(&KiteDimensions::SailA, "0.00")}));
+    QFETCH(QByteArray, style);
+    QFETCH(Content, content);
+    QFETCH(QString, reason);
+    try {
+        parseElementRow({"Bad", Kind::Label, {0, 0, 10, 10}, style.constData(), content});
+        QFAIL("accepted");
+    } catch (const std::invalid_argument& error) {
+        QCOMPARE(QString::fromStdString(error.what()), "element Bad: " + reason);
+    }
 }
 
 // A fixture table in pixels × 15: each element covers the next one partly.
