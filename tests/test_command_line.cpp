@@ -143,6 +143,10 @@ void TestCommandLine::goodExports_data() {
     // Qt's own options pass through to Qt; the chosen platform is kept.
     QTest::newRow("a platform chosen") << QStringList{"-platform", "minimal", "--height", "333", "--pattern", "k.svg"}
                                        << "k.svg" << 333 << 10;
+    QTest::newRow("a widget style chosen") << QStringList{"--height", "150", "-style", "fusion", "--pattern", "k.svg"}
+                                           << "k.svg" << 150 << 10;
+    QTest::newRow("right to left") << QStringList{"-reverse", "--height", "150", "--pattern", "k.svg"} << "k.svg" << 150
+                                   << 10;
 }
 
 void TestCommandLine::goodExports() {
