@@ -46,6 +46,9 @@ struct PrintedPage {
 };
 // The sheet printed to a PDF file, and that page rasterised by pdftoppm.
 PrintedPage printAndRasterise(const Sheet& sheet, int dotsPerInch);
+// The smallest box holding every pixel of the image that is not white: where
+// a page's drawing stands on the paper.
+QRect inkBox(const QImage& image);
 
 // Calls `act` with the next modal window as soon as it is shown (a dialog
 // runs its own event loop, so the test acts from a timer); gives up after 5 s.

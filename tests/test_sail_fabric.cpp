@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -227,16 +229,62 @@ void TestSailFabric::printsToAPdfFile_data() {
     QTest::newRow("fabric") << "frmFabric";
 }
 
+// Printed through the sheet's own print path into a PDF file, the page is
+// the sheet as its window shows it: every figure as text (Qt's own PDF
+// embeds its fonts, so pdftotext reads them), and the drawing, rasterised by
+// pdftoppm at the screen's 96 dots per inch, pixel for pixel where it stands
+// on the paper.
 void TestSailFabric::printsToAPdfFile() {
     QFETCH(QString, sheet);
+    if (!pdfRasteriserInstalled()) QSKIP("pdftoppm is not installed");
     Program p;
     typeHeight(p, "100");
     p.openSheet(sheet);
+    const Sheet& s = p.sheet(sheet);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("page.pdf");
-    QVERIFY(printToPdf(p.sheet(sheet), path));
-    QVERIFY(QFileInfo(path).size() > 0);
+    QVERIFY(printToPdf(s, path));
+
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {path, "-"});
+    QVERIFY2(pdftotext.waitForFinished(30000) && pdftotext.exitCode() == 0, "pdftotext cannot read the page");
+    const QStringList words = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QRegularExpression("\\s+"));
+    QStringList figures;
+    for (const QString& field : valueFieldNames(s)) figures << s.fieldText(field);
+    QVERIFY(figures.contains("100.0"));
+    for (const QString& figure : figures)
+        QVERIFY2(words.count(figure) >= figures.count(figure),
+                 qPrintable(QString("\"%1\" is shown %2 times, printed %3 times")
+                                .arg(figure)
+                                .arg(figures.count(figure))
+                                .arg(words.count(figure))));
+
+    const PrintedPage printed = printAndRasterise(s, 96);
+    QVERIFY2(printed.problem.isEmpty(), qPrintable(printed.problem));
+    const QImage screen = s.renderImage().convertToFormat(QImage::Format_RGB32);
+    const QRect onScreen = inkBox(screen);
+    const QRect onPaper = inkBox(printed.image);
+    QVERIFY2(qAbs(onPaper.width() - onScreen.width()) <= 2 && qAbs(onPaper.height() - onScreen.height()) <= 2,
+             qPrintable(QString("printed %1x%2, on screen %3x%4")
+                            .arg(onPaper.width())
+                            .arg(onPaper.height())
+                            .arg(onScreen.width())
+                            .arg(onScreen.height())));
+    const QPoint origin = onPaper.topLeft() - onScreen.topLeft();
+    int differing = 0;
+    for (int y = onScreen.top(); y <= onScreen.bottom(); ++y)
+        for (int x = onScreen.left(); x <= onScreen.right(); ++x) {
+            const QColor shown = screen.pixelColor(x, y);
+            const QColor paper = printed.image.pixelColor(QPoint(x, y) + origin);
+            if (qAbs(shown.red() - paper.red()) + qAbs(shown.green() - paper.green()) +
+                    qAbs(shown.blue() - paper.blue()) > 48)
+                ++differing;
+        }
+    const int all = onScreen.width() * onScreen.height();
+    // Text is smoothed differently on paper and screen; the rest is the same.
+    qInfo("%d of %d pixels differ", differing, all);
+    QVERIFY2(differing * 100 < all * 3, qPrintable(QString("%1 of %2 pixels differ").arg(differing).arg(all)));
 }
 
 QTEST_MAIN(TestSailFabric)
