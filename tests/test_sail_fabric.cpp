@@ -249,16 +249,21 @@ void TestSailFabric::printsToAPdfFile() {
     QProcess pdftotext;
     pdftotext.start("pdftotext", {path, "-"});
     QVERIFY2(pdftotext.waitForFinished(30000) && pdftotext.exitCode() == 0, "pdftotext cannot read the page");
-    const QStringList words = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QRegularExpression("\\s+"));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
     QStringList figures;
     for (const QString& field : valueFieldNames(s)) figures << s.fieldText(field);
     QVERIFY(figures.contains("100.0"));
-    for (const QString& figure : figures)
-        QVERIFY2(words.count(figure) >= figures.count(figure),
-                 qPrintable(QString("\"%1\" is shown %2 times, printed %3 times")
-                                .arg(figure)
-                                .arg(figures.count(figure))
-                                .arg(words.count(figure))));
+    for (const QString& figure : figures) {
+        // The figure alone, not part of a longer one ("1.2" in "61.2").
+        const QRegularExpression alone("(?<![0-9.])" + QRegularExpression::escape(figure) + "(?![0-9])");
+        int printed = 0;
+        for (auto match = alone.globalMatch(text); match.hasNext(); match.next()) ++printed;
+        QVERIFY2(printed >= figures.count(figure), qPrintable(QString("\"%1\" is shown %2 times, printed %3 times: %4")
+                                                                   .arg(figure)
+                                                                   .arg(figures.count(figure))
+                                                                   .arg(printed)
+                                                                   .arg(text)));
+    }
 
     const PrintedPage printed = printAndRasterise(s, 96);
     QVERIFY2(printed.problem.isEmpty(), qPrintable(printed.problem));
@@ -272,19 +277,31 @@ void TestSailFabric::printsToAPdfFile() {
                             .arg(onScreen.width())
                             .arg(onScreen.height())));
     const QPoint origin = onPaper.topLeft() - onScreen.topLeft();
+    // Outside the labels, whose text is smoothed differently on paper and
+    // on the screen (the figures are read as text above), the drawing is
+    // the same: a pixel of the screen matches when the paper has its colour
+    // there or one pixel beside, for lines fall on whole pixels differently.
+    QRegion labels;
+    for (const SheetElement& e : s.elements())
+        if (e.kind == Kind::Label) labels += pixelBox(e.box);
+    const auto near = [](const QColor& a, const QColor& b) {
+        return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) <= 48;
+    };
+    int compared = 0;
     int differing = 0;
     for (int y = onScreen.top(); y <= onScreen.bottom(); ++y)
         for (int x = onScreen.left(); x <= onScreen.right(); ++x) {
+            if (labels.contains(QPoint(x, y))) continue;
+            ++compared;
             const QColor shown = screen.pixelColor(x, y);
-            const QColor paper = printed.image.pixelColor(QPoint(x, y) + origin);
-            if (qAbs(shown.red() - paper.red()) + qAbs(shown.green() - paper.green()) +
-                    qAbs(shown.blue() - paper.blue()) > 48)
-                ++differing;
+            bool matched = false;
+            for (int dy = -1; dy <= 1 && !matched; ++dy)
+                for (int dx = -1; dx <= 1 && !matched; ++dx)
+                    matched = near(shown, printed.image.pixelColor(QPoint(x + dx, y + dy) + origin));
+            if (!matched) ++differing;
         }
-    const int all = onScreen.width() * onScreen.height();
-    // Text is smoothed differently on paper and screen; the rest is the same.
-    qInfo("%d of %d pixels differ", differing, all);
-    QVERIFY2(differing * 100 < all * 3, qPrintable(QString("%1 of %2 pixels differ").arg(differing).arg(all)));
+    qInfo("%d of %d pixels differ", differing, compared);
+    QVERIFY2(differing * 400 < compared, qPrintable(QString("%1 of %2 pixels differ").arg(differing).arg(compared)));
 }
 
 QTEST_MAIN(TestSailFabric)
