@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "export_dialog.h"
-#include "pattern_export.h"
 #include "not_printed_reason.h"
 #include "paper.h"
+#include "pattern_export.h"
 #include "print_job.h"
 #include "tiled_pattern.h"
 
