@@ -1,7 +1,7 @@
 #pragma once
-// Drawing pages into a PDF document: the one set-up every PDF the program
-// writes of a window's page has, so that a saved page, a printed page and
-// the whole plan's pages are the same page.
+// Drawing pages into a PDF document: the one set-up of every PDF the program
+// writes, so that a page saved, printed or put into a document of many
+// pages is the same page.
 
 #include <QByteArray>
 #include <QPageLayout>

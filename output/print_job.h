@@ -22,10 +22,10 @@ class PrintBackend;
 // Through CUPS, everything that waits for the print server runs on a thread
 // of its own under a time limit, so the windows never wait for it. Once the
 // server has named the printer's page size, the page is drawn again at that
-// size if it differs, as long as the window is still shown (a hidden sheet
-// has let go of what it showed, the nail board its arcs); otherwise the
-// first drawing goes. libcups is loaded on the print thread when the
-// program first prints; where it cannot be loaded, no printer is set up.
+// size if it differs, as long as the window is still shown (a hidden window
+// may have let go of what it showed); otherwise the first drawing goes.
+// libcups is loaded on the print thread when the program first prints;
+// where it cannot be loaded, no printer is set up.
 //
 // `finished` is emitted exactly once, never before the constructor has
 // returned. The object deletes itself once the print server is done with
