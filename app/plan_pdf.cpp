@@ -11,7 +11,8 @@
 
 #include "atomic_file.h"
 #include "kite_dimensions.h"
-#include "print_job.h"
+#include "paper.h"
+#include "pdf_document.h"
 #include "program.h"
 #include "program_windows.h"
 
@@ -40,7 +41,7 @@ bool writePlanPdf(QIODevice& device, double panelAHeightCm) {
     // Set up as a sheet's own page is when it is printed, so that each page
     // of the plan is that page.
     QPdfWriter writer(&device);
-    PrintJob::setUpPdfWriter(writer, planTitle(panelAHeightCm), PrintJob::regionalPage());
+    setUpPdfDocument(writer, planTitle(panelAHeightCm), regionalPageLayout());
     QPainter painter;
     if (!painter.begin(&writer)) return false;
     bool firstPage = true;

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "pdf_document.h"
 #include "tiled_pattern.h"
 
 extern char** environ;
@@ -48,8 +49,7 @@ volatile qint64 sink;
 void writeFramedPages(int pageCount) {
     Discard device;
     QPdfWriter writer(&device);
-    writer.setResolution(1200);
-    writer.setPageLayout(tarvel::tiledPageLayout({}));
+    tarvel::setUpPdfDocument(writer, QString(), tarvel::tiledPageLayout({}));
     QPainter painter(&writer);
     const double pxPerMm = writer.logicalDpiX() / 25.4;
     const QRectF printable = tarvel::printableAreaMm(writer.pageLayout());

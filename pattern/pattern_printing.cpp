@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "export_dialog.h"
+#include "not_printed_reason.h"
+#include "paper.h"
 #include "pattern_export.h"
 #include "print_job.h"
 #include "tiled_pattern.h"
@@ -51,12 +53,12 @@ void printCuttingPattern(QWidget* window, double panelAHeightCm) {
     // The printer names its paper only once the job is under way; the count
     // asked about is that on the paper of the user's region, which the
     // first drawing uses too.
-    const QPageLayout regional = withTiledPageMargins(PrintJob::regionalPage());
+    const QPageLayout regional = withTiledPageMargins(regionalPageLayout());
     const int pageCount = TiledPatternPages(print->pattern, regional).pageCount();
     if (pageCount > pagesPrintedWithoutAsking) {
         const QString question = QObject::tr("The cutting pattern takes %1 pages on %2 paper. Print all %1 pages?")
                                      .arg(pageCount)
-                                     .arg(regional.pageSize().id() == QPageSize::Letter ? "Letter" : "A4");
+                                     .arg(paperSizeName(regional));
         if (QMessageBox::question(window, printDialogTitle, question, QMessageBox::Yes | QMessageBox::No,
                                   QMessageBox::No) != QMessageBox::Yes)
             return;
@@ -76,7 +78,7 @@ void printCuttingPattern(QWidget* window, double panelAHeightCm) {
         if (print->cancelled && print->job) print->job->cancel();
         return drawn;
     };
-    auto* job = new PrintJob(window, draw, PrintJob::DefaultTimeLimitMs, PrintJob::Keep::InTemporaryFile);
+    auto* job = new PrintJob(window, draw, PrintJob::DefaultTimeLimitMs, KeepDocument::InTemporaryFile);
     print->job = job;
     QObject::connect(job, &PrintJob::finished, window, [print, window](const PrintOutcome& outcome) {
         if (outcome.kind == PrintOutcome::Printed || print->cancelled) return;

@@ -9,7 +9,9 @@
 #include <cmath>
 
 #include "atomic_file.h"
+#include "paper.h"
 #include "pattern_painter.h"
+#include "pdf_document.h"
 
 namespace tarvel {
 
@@ -108,13 +110,6 @@ QPageLayout withTiledPageMargins(const QPageLayout& layout) {
     raised.setMargins(QMarginsF(std::max(m.left(), least), std::max(m.top(), least), std::max(m.right(), least),
                                 std::max(m.bottom(), least)));
     return raised;
-}
-
-QString paperName(const QPageLayout& layout) {
-    const QPageSize::PageSizeId id = layout.pageSize().id();
-    const QString size = id == QPageSize::A4 ? "A4" : id == QPageSize::Letter ? "Letter" : layout.pageSize().name();
-    return size + (layout.orientation() == QPageLayout::Landscape ? QStringLiteral(" landscape")
-                                                                  : QStringLiteral(" portrait"));
 }
 
 QRectF printableAreaMm(const QPageLayout& layout) {
@@ -413,10 +408,8 @@ bool drawTiledPattern(const CuttingPattern& pattern, QPagedPaintDevice& device, 
 bool writeTiledPatternPdf(const CuttingPattern& pattern, const TiledPaper& paper, QIODevice& device,
                           const PageProgress& progress) {
     QPdfWriter writer(&device);
-    writer.setTitle(tiledPatternTitle(pattern));
+    setUpPdfDocument(writer, tiledPatternTitle(pattern), tiledPageLayout(paper));
     writer.setCreator(QStringLiteral("Tarvel"));
-    writer.setResolution(1200);
-    writer.setPageLayout(tiledPageLayout(paper));
     return drawTiledPattern(pattern, writer, progress);
 }
 

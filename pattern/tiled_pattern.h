@@ -39,8 +39,6 @@ QPageLayout tiledPageLayout(const TiledPaper& paper);
 // The layout with every margin raised to at least tiledPageMarginMm, so that
 // nothing falls into a printer's unprintable border.
 QPageLayout withTiledPageMargins(const QPageLayout& layout);
-// "A4 portrait", "Letter landscape"
-QString paperName(const QPageLayout& layout);
 // The page's printable area as the page has it, in whole points.
 QRectF printableAreaMm(const QPageLayout& layout);
 // The tiles for pages of this layout: each the size of its printable area.

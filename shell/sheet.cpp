@@ -13,6 +13,7 @@
 
 #include "atomic_file.h"
 #include "element_painter.h"
+#include "not_printed_reason.h"
 #include "print_job.h"
 #include "sheet_placement.h"
 #include "window_directory.h"

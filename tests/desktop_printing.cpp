@@ -1,11 +1,12 @@
 // Printing and saving a page when things go wrong, on a real desktop (X and
 // metacity) with a real print server: a CUPS scheduler of this test's own,
-// with a CUPS-PDF queue, reached through CUPS_SERVER. Each row makes one
-// fault happen (a queue that rejects jobs, a scheduler stopped with SIGSTOP
-// before or during the job, one killed mid-request, a full disk, no print
-// server, no printer) and acts
-// as a user would, through the X server: clicks with xdotool on PRINT THIS
-// PAGE, on the message's buttons, on the main window. Needs root: the
+// with a CUPS-PDF queue, reached through CUPS_SERVER, through each print
+// system (print_system.h): libcups on a thread of its own, and QPrinter.
+// Each row makes one fault happen (a queue that rejects jobs, a scheduler
+// stopped with SIGSTOP before or during the job, one killed mid-request, one
+// shut down, a full disk, no print server, no printer) and acts as a user
+// would, through the X server: clicks with xdotool on PRINT THIS PAGE, on
+// the message's buttons, on the main window. Needs root: the
 // CUPS-PDF backend runs as root, and the full disk is a tiny tmpfs mounted
 // here. Every scheduler and mount is stopped or undone by this test.
 #include <QtTest>
@@ -14,6 +15,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QThread>
@@ -24,7 +27,10 @@
 #include <unistd.h>
 
 #include "element_painter.h"
+#include "not_printed_reason.h"
+#include "paper.h"
 #include "print_job.h"
+#include "print_system.h"
 #include "program.h"
 #include "support.h"
 
@@ -36,6 +42,7 @@ namespace {
 enum Fault {
     NoFault,
     NoPrintServer,
+    ServerShutDown,            // set up with the printer, then ended before the program starts
     NoDefaultPrinter,
     RejectingQueue,
     HangingServer,             // stopped before the program asks it anything
@@ -104,10 +111,13 @@ void whenShown(std::function<bool(Widget*)> matches, std::function<void(Widget*)
 // touched. Started and stopped by its process id.
 class PrintServer {
 public:
-    explicit PrintServer(const QString& folder) : root_(folder) {}
+    // `socket`: the same path for every scheduler of the run, for libcups
+    // keeps the server it first reached on each thread (QPrinter prints on
+    // the window thread).
+    PrintServer(const QString& folder, const QString& socket) : root_(folder), socket_(socket) {}
     ~PrintServer() { stop(); }
 
-    QString socket() const { return root_ + "/cups.sock"; }
+    QString socket() const { return socket_; }
     qint64 pid() const { return process_.processId(); }
 
     QString start(bool withPrinter) {
@@ -178,6 +188,7 @@ private:
     }
 
     QString root_;
+    QString socket_;
     QProcess process_;
 };
 
@@ -241,12 +252,16 @@ private slots:
     void cleanup();
     void faults_data();
     void faults();
+    void pageThatCannotBeDrawn_data();
+    void pageThatCannotBeDrawn();
 
 private:
     Sheet& sheet() { return program->sheet(sheetName); }
+    void showSheet();
     void clickPrintLabel();
     void clickMainWindow();
 
+    std::unique_ptr<QTemporaryDir> sockets;
     std::unique_ptr<QTemporaryDir> work;
     std::unique_ptr<PrintServer> server;
     std::unique_ptr<Program> program;
@@ -258,6 +273,12 @@ void TestDesktopPrinting::initTestCase() {
     for (const char* tool : {"/usr/sbin/cupsd", "lpadmin", "lpstat", "cupsreject", "xdotool", "pdfinfo", "mount"})
         QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty() || QFile::exists(tool),
                  qPrintable(QString("%1 is not installed").arg(tool)));
+    sockets = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/tarvel-cups-XXXXXX");
+    QVERIFY(sockets->isValid());
+    // The program, the lp tools and the print thread all ask this test's scheduler.
+    qputenv("CUPS_SERVER", sockets->filePath("cups.sock").toLocal8Bit());
+    qunsetenv("PRINTER");
+    qunsetenv("LPDEST");
 }
 
 void TestDesktopPrinting::init() {
@@ -267,11 +288,7 @@ void TestDesktopPrinting::init() {
     QFile::setPermissions(work->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                             QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                             QFileDevice::ExeOther);
-    server = std::make_unique<PrintServer>(work->path() + "/cups");
-    // The program, the lp tools and the print thread all ask this scheduler.
-    qputenv("CUPS_SERVER", server->socket().toLocal8Bit());
-    qunsetenv("PRINTER");
-    qunsetenv("LPDEST");
+    server = std::make_unique<PrintServer>(work->path() + "/cups", sockets->filePath("cups.sock"));
 }
 
 void TestDesktopPrinting::cleanup() {
@@ -281,6 +298,21 @@ void TestDesktopPrinting::cleanup() {
     if (!fullDisk.isEmpty()) QCOMPARE(QProcess::execute("umount", {fullDisk}), 0);
     fullDisk.clear();
     work.reset();
+    setPrintSystem(PrintSystem::Cups);
+}
+
+// The main window, and the sheet beside it, as the user opens it.
+void TestDesktopPrinting::showSheet() {
+    program = std::make_unique<Program>();
+    MainWindow& main = program->mainWindow();
+    main.show();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QTRY_VERIFY(main.frameGeometry().height() > main.geometry().height());
+    program->openSheet(sheetName);
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet()));
+    QTRY_VERIFY(sheet().isActiveWindow());
+    QTRY_VERIFY(settled(&sheet()));
 }
 
 void TestDesktopPrinting::clickPrintLabel() {
@@ -298,36 +330,48 @@ void TestDesktopPrinting::clickMainWindow() {
 }
 
 void TestDesktopPrinting::faults_data() {
+    QTest::addColumn<int>("system");
     QTest::addColumn<int>("fault");
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("message");
 
     const QString offer = "\n\nSave the page as a PDF file instead?";
     const QString noPrinter = "No printer is set up on this computer, so the page was not printed." + offer;
-    QTest::newRow("printed") << int(NoFault) << int(NoMessage) << QString();
-    QTest::newRow("no print server; saved over an older file") << int(NoPrintServer) << int(SaveOverOlderFile) << noPrinter;
-    QTest::newRow("no default printer") << int(NoDefaultPrinter) << int(Decline) << noPrinter;
-    QTest::newRow("queue rejects jobs")
-        << int(RejectingQueue) << int(Decline)
-        << "The printer PDF refused the page, so it was not printed. The print server says: Destination \"PDF\" is "
-           "not accepting jobs. (server-error-not-accepting-jobs)" + offer;
+    const QString refused =
+        "The printer PDF refused the page, so it was not printed. The print server says: Destination \"PDF\" is "
+        "not accepting jobs. (server-error-not-accepting-jobs)" + offer;
+    const int cups = int(PrintSystem::Cups);
+    const int qprinter = int(PrintSystem::QPrinter);
+    QTest::newRow("printed") << cups << int(NoFault) << int(NoMessage) << QString();
+    QTest::newRow("no print server; saved over an older file") << cups << int(NoPrintServer) << int(SaveOverOlderFile) << noPrinter;
+    QTest::newRow("no default printer") << cups << int(NoDefaultPrinter) << int(Decline) << noPrinter;
+    QTest::newRow("queue rejects jobs") << cups << int(RejectingQueue) << int(Decline) << refused;
     QTest::newRow("server hangs (SIGSTOP)")
-        << int(HangingServer) << int(Decline)
+        << cups << int(HangingServer) << int(Decline)
         << QString("The print server did not answer within %1 seconds, so the page was not printed. Should it answer "
                    "later, the job is cancelled there and the page does not print.")
                    .arg(PrintJob::DefaultTimeLimitMs / 1000) + offer;
     QTest::newRow("server hangs before making the job (SIGSTOP), wakes up later")
-        << int(ServerHangingBeforeTheJob) << int(Decline)
+        << cups << int(ServerHangingBeforeTheJob) << int(Decline)
         << QString("The print server did not answer within %1 seconds, so the page was not printed. Should it answer "
                    "later, the job is cancelled there and the page does not print.")
                    .arg(PrintJob::DefaultTimeLimitMs / 1000) + offer;
     QTest::newRow("server dies mid-request (SIGKILL)")
-        << int(ServerDiesMidRequest) << int(Decline)
+        << cups << int(ServerDiesMidRequest) << int(Decline)
         << "The print server stopped while the page was being handed to it, so the page was not printed." + offer;
-    QTest::newRow("full disk") << int(NoPrintServer) << int(SaveOnFullDisk) << noPrinter;
+    QTest::newRow("full disk") << cups << int(NoPrintServer) << int(SaveOnFullDisk) << noPrinter;
+    QTest::newRow("print server shut down") << cups << int(ServerShutDown) << int(Decline) << noPrinter;
+    // QPrinter waits for the print server on the window thread: no row
+    // stops the server in the middle of the job.
+    QTest::newRow("QPrinter: printed") << qprinter << int(NoFault) << int(NoMessage) << QString();
+    QTest::newRow("QPrinter: no print server") << qprinter << int(NoPrintServer) << int(Decline) << noPrinter;
+    QTest::newRow("QPrinter: print server shut down") << qprinter << int(ServerShutDown) << int(Decline) << noPrinter;
+    QTest::newRow("QPrinter: no default printer") << qprinter << int(NoDefaultPrinter) << int(Decline) << noPrinter;
+    QTest::newRow("QPrinter: queue rejects jobs") << qprinter << int(RejectingQueue) << int(Decline) << refused;
 }
 
 void TestDesktopPrinting::faults() {
+    QFETCH(int, system);
     QFETCH(int, fault);
     QFETCH(int, answer);
     QFETCH(QString, message);
@@ -338,19 +382,12 @@ void TestDesktopPrinting::faults() {
     }
     if (fault == RejectingQueue) QCOMPARE(QProcess::execute("cupsreject", {"PDF"}), 0);
     const int jobsBefore = fault == NoPrintServer ? 0 : server->lastJob();
+    if (fault == ServerShutDown) server->stop();
     // File times have whole seconds on some file systems.
     const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
+    setPrintSystem(PrintSystem(system));
 
-    program = std::make_unique<Program>();
-    MainWindow& main = program->mainWindow();
-    main.show();
-    main.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&main));
-    QTRY_VERIFY(main.frameGeometry().height() > main.geometry().height());
-    program->openSheet(sheetName);
-    QVERIFY(QTest::qWaitForWindowExposed(&sheet()));
-    QTRY_VERIFY(sheet().isActiveWindow());
-    QTRY_VERIFY(settled(&sheet()));
+    showSheet();
 
     const bool hangs = fault == HangingServer || fault == ServerHangingBeforeTheJob;
     if (fault == HangingServer || fault == ServerDiesMidRequest) QCOMPARE(::kill(pid_t(server->pid()), SIGSTOP), 0);
@@ -358,7 +395,7 @@ void TestDesktopPrinting::faults() {
     if (fault == ServerHangingBeforeTheJob) {
         // That needs the page drawn again at the printer's size.
         const QPageLayout cupsPdfPage(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
-        QVERIFY2(!PrintJob::regionalPage().isEquivalentTo(cupsPdfPage),
+        QVERIFY2(!regionalPageLayout().isEquivalentTo(cupsPdfPage),
                  "this row needs the page drawn again at the printer's size");
         stopper = std::make_unique<StopServerBeforeTheJob>(*server, server->answered("Get-Printer-Attributes"));
         sheet().installEventFilter(stopper.get());
@@ -496,6 +533,57 @@ void TestDesktopPrinting::faults() {
     }
     // A refused job leaves no job behind either.
     if (fault == RejectingQueue || fault == NoDefaultPrinter) QCOMPARE(server->lastJob(), jobsBefore);
+}
+
+void TestDesktopPrinting::pageThatCannotBeDrawn_data() {
+    QTest::addColumn<int>("system");
+    QTest::addColumn<int>("drawable");  // how many drawings of the page succeed
+    QTest::addColumn<int>("drawings");  // how many the job asks for
+    QTest::addColumn<int>("outcome");
+
+    const int cups = int(PrintSystem::Cups);
+    const int qprinter = int(PrintSystem::QPrinter);
+    QTest::newRow("not even at the start") << cups << 0 << 1 << int(PrintOutcome::NotDrawn);
+    // The page is drawn again at CUPS-PDF's paper; when that fails the first
+    // drawing goes.
+    QTest::newRow("drawn at the start, not at the printer's size") << cups << 1 << 2 << int(PrintOutcome::Printed);
+    QTest::newRow("QPrinter: not even at the start") << qprinter << 0 << 1 << int(PrintOutcome::NotDrawn);
+    QTest::newRow("QPrinter: drawn at the start, not for the printer") << qprinter << 1 << 2
+                                                                       << int(PrintOutcome::NotDrawn);
+}
+
+// A page the sheet's painter cannot draw (the temporary folder full, the
+// drawing stopped): the job tells the outcome once, nothing reaches the
+// printer, and the job deletes itself.
+void TestDesktopPrinting::pageThatCannotBeDrawn() {
+    QFETCH(int, system);
+    QFETCH(int, drawable);
+    QFETCH(int, drawings);
+    QFETCH(int, outcome);
+    const QString problem = server->start(true);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int jobsBefore = server->lastJob();
+    setPrintSystem(PrintSystem(system));
+    showSheet();
+
+    int drawn = 0;
+    QPointer<PrintJob> job =
+        new PrintJob(&sheet(), [&](QPagedPaintDevice& page) { return ++drawn <= drawable && sheet().printTo(page); });
+    QList<PrintOutcome> told;
+    connect(job, &PrintJob::finished, this, [&told](const PrintOutcome& o) { told << o; });
+    QTRY_VERIFY_WITH_TIMEOUT(!job, PrintJob::DefaultTimeLimitMs + 5000);
+    QTest::qWait(500);
+
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(int(told[0].kind), outcome);
+    QCOMPARE(drawn, drawings);
+    if (outcome == PrintOutcome::Printed) {
+        QTRY_VERIFY_WITH_TIMEOUT(server->lastJob() > jobsBefore, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(server->jobCompleted(server->lastJob()), 60000);
+        return;
+    }
+    QCOMPARE(notPrintedReason(told[0], "the page"), QString("The page could not be drawn, so it was not printed."));
+    QCOMPARE(server->lastJob(), jobsBefore);
 }
 
 QTEST_MAIN(TestDesktopPrinting)

@@ -69,6 +69,16 @@ PrintedPage printAndRasterise(const Sheet& sheet, int dotsPerInch) {
     return {page, {}};
 }
 
+QRect inkBox(const QImage& image) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() < 240 || c.green() < 240 || c.blue() < 240) box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
 namespace {
 
 // Closes a modal window as its Cancel would, so that its exec() returns.

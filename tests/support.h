@@ -47,6 +47,9 @@ struct PrintedPage {
 };
 // The sheet printed to a PDF file, and that page rasterised by pdftoppm.
 PrintedPage printAndRasterise(const Sheet& sheet, int dotsPerInch);
+// The smallest box holding every pixel of the image that is not white: where
+// a page's drawing stands on the paper.
+QRect inkBox(const QImage& image);
 
 // Calls `act` with the next modal window of the kind `modalKind` (a class
 // with Q_OBJECT) as soon as it is shown: a dialog runs its own event loop, so

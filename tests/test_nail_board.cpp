@@ -69,16 +69,6 @@ bool onAFoldArc(QPoint p) {
 }
 
 // The bounding box of everything that is not white.
-QRect inkBox(const QImage& image) {
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.red() < 240 || c.green() < 240 || c.blue() < 240) box |= QRect(x, y, 1, 1);
-        }
-    return box;
-}
-
 // What happens to an opened sheet before its arcs are looked for again.
 enum class Disturbance { Repaint, CoveredAndUncovered, OpenedAgain, HiddenAndOpenedAgain };
 

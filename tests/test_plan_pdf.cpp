@@ -14,7 +14,8 @@
 #include <functional>
 
 #include "plan_pdf.h"
-#include "print_job.h"
+#include "paper.h"
+#include "pdf_document.h"
 #include "small_disk.h"
 #include "support.h"
 
@@ -162,8 +163,8 @@ void TestPlanPdf::pagesAreTheSheetsPrintedAlone() {
         program.openSheet(sheets[i]);
         Sheet& sheet = program.sheet(sheets[i]);
         QVERIFY(sheet.isVisible());
-        const QByteArray alone = PrintJob::drawPdf(sheet.windowTitle(), PrintJob::regionalPage(),
-                                                   [&sheet](QPagedPaintDevice& page) { return sheet.printTo(page); });
+        const QByteArray alone = drawPdfPage(sheet.windowTitle(), regionalPageLayout(),
+                                             [&sheet](QPagedPaintDevice& page) { return sheet.printTo(page); });
         program.mainWindow().hideForms();
         const QString alonePath = dir.filePath(sheets[i] + ".pdf");
         QVERIFY(writeFile(alonePath, alone));

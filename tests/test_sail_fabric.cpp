@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -227,16 +229,79 @@ void TestSailFabric::printsToAPdfFile_data() {
     QTest::newRow("fabric") << "frmFabric";
 }
 
+// Printed through the sheet's own print path into a PDF file, the page is
+// the sheet as its window shows it: every figure as text (Qt's own PDF
+// embeds its fonts, so pdftotext reads them), and the drawing, rasterised by
+// pdftoppm at the screen's 96 dots per inch, pixel for pixel where it stands
+// on the paper.
 void TestSailFabric::printsToAPdfFile() {
     QFETCH(QString, sheet);
+    if (!pdfRasteriserInstalled()) QSKIP("pdftoppm is not installed");
     Program p;
     typeHeight(p, "100");
     p.openSheet(sheet);
+    const Sheet& s = p.sheet(sheet);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("page.pdf");
-    QVERIFY(printToPdf(p.sheet(sheet), path));
-    QVERIFY(QFileInfo(path).size() > 0);
+    QVERIFY(printToPdf(s, path));
+
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {path, "-"});
+    QVERIFY2(pdftotext.waitForFinished(30000) && pdftotext.exitCode() == 0, "pdftotext cannot read the page");
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    QStringList figures;
+    for (const QString& field : valueFieldNames(s)) figures << s.fieldText(field);
+    QVERIFY(figures.contains("100.0"));
+    for (const QString& figure : figures) {
+        // The figure alone, not part of a longer one ("1.2" in "61.2").
+        const QRegularExpression alone("(?<![0-9.])" + QRegularExpression::escape(figure) + "(?![0-9])");
+        int printed = 0;
+        for (auto match = alone.globalMatch(text); match.hasNext(); match.next()) ++printed;
+        QVERIFY2(printed >= figures.count(figure), qPrintable(QString("\"%1\" is shown %2 times, printed %3 times: %4")
+                                                                   .arg(figure)
+                                                                   .arg(figures.count(figure))
+                                                                   .arg(printed)
+                                                                   .arg(text)));
+    }
+
+    const PrintedPage printed = printAndRasterise(s, 96);
+    QVERIFY2(printed.problem.isEmpty(), qPrintable(printed.problem));
+    const QImage screen = s.renderImage().convertToFormat(QImage::Format_RGB32);
+    const QRect onScreen = inkBox(screen);
+    const QRect onPaper = inkBox(printed.image);
+    QVERIFY2(qAbs(onPaper.width() - onScreen.width()) <= 2 && qAbs(onPaper.height() - onScreen.height()) <= 2,
+             qPrintable(QString("printed %1x%2, on screen %3x%4")
+                            .arg(onPaper.width())
+                            .arg(onPaper.height())
+                            .arg(onScreen.width())
+                            .arg(onScreen.height())));
+    const QPoint origin = onPaper.topLeft() - onScreen.topLeft();
+    // Outside the labels, whose text is smoothed differently on paper and
+    // on the screen (the figures are read as text above), the drawing is
+    // the same: a pixel of the screen matches when the paper has its colour
+    // there or one pixel beside, for lines fall on whole pixels differently.
+    QRegion labels;
+    for (const SheetElement& e : s.elements())
+        if (e.kind == Kind::Label) labels += pixelBox(e.box);
+    const auto near = [](const QColor& a, const QColor& b) {
+        return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) <= 48;
+    };
+    int compared = 0;
+    int differing = 0;
+    for (int y = onScreen.top(); y <= onScreen.bottom(); ++y)
+        for (int x = onScreen.left(); x <= onScreen.right(); ++x) {
+            if (labels.contains(QPoint(x, y))) continue;
+            ++compared;
+            const QColor shown = screen.pixelColor(x, y);
+            bool matched = false;
+            for (int dy = -1; dy <= 1 && !matched; ++dy)
+                for (int dx = -1; dx <= 1 && !matched; ++dx)
+                    matched = near(shown, printed.image.pixelColor(QPoint(x + dx, y + dy) + origin));
+            if (!matched) ++differing;
+        }
+    qInfo("%d of %d pixels differ", differing, compared);
+    QVERIFY2(differing * 400 < compared, qPrintable(QString("%1 of %2 pixels differ").arg(differing).arg(compared)));
 }
 
 QTEST_MAIN(TestSailFabric)

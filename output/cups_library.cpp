@@ -40,4 +40,11 @@ const CupsLibrary* CupsLibrary::load() {
     return cups.get();
 }
 
+const CupsLibrary* CupsLibrary::ifAlreadyLoaded() {
+    void* loaded = dlopen(CupsSoname, RTLD_NOW | RTLD_NOLOAD);
+    if (!loaded) return nullptr;
+    dlclose(loaded);  // only asked; load() holds the library from here on
+    return load();
+}
+
 }  // namespace tarvel

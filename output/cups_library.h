@@ -55,6 +55,9 @@ struct CupsLibrary {
     // rest of the run; null, with a warning saying why, if it or one of its
     // functions cannot be found.
     static const CupsLibrary* load();
+    // The library only if the process has loaded it already (Qt's CUPS
+    // print support does when it prints); never loads it.
+    static const CupsLibrary* ifAlreadyLoaded();
 };
 
 }  // namespace tarvel

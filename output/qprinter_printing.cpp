@@ -1,0 +1,51 @@
+#include "qprinter_printing.h"
+
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTimer>
+#include <utility>
+
+#include "cups_answers.h"
+#include "cups_library.h"
+#include "print_job.h"
+
+namespace tarvel {
+
+QPrinterPrinting::QPrinterPrinting(PrintJob& job, PrintRequest request) : job_(job), request_(std::move(request)) {
+    QTimer::singleShot(0, &job_, [this] { print(); });
+}
+
+bool QPrinterPrinting::claimOutcome() { return !std::exchange(told_, true); }
+
+void QPrinterPrinting::print() {
+    if (told_) return job_.deleteLater();  // cancelled before it began
+    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+    PrintOutcome outcome{PrintOutcome::NoPrinter, {}, {}, request_.pageAtStart.bytes()};
+    if (!defaultPrinter.isNull()) {
+        QPrinter printer(defaultPrinter, QPrinter::HighResolution);
+        printer.setDocName(request_.title);
+        const bool drawn = request_.drawPage(printer);
+        outcome = handedOver(defaultPrinter.printerName(), drawn);
+    }
+    if (claimOutcome()) emit job_.finished(outcome);
+    job_.deleteLater();
+}
+
+PrintOutcome QPrinterPrinting::handedOver(const QString& printerName, bool drawn) const {
+    PrintOutcome outcome{PrintOutcome::Printed, printerName, {}, request_.pageAtStart.bytes()};
+    if (!drawn) {
+        outcome.kind = PrintOutcome::NotDrawn;
+        return outcome;
+    }
+    // Where Qt prints through libcups, it hands the page over with
+    // cupsPrintFile and drops the answer; libcups keeps the answer of the
+    // last request on this thread, so a refusal is read from there.
+    const CupsLibrary* cups = CupsLibrary::ifAlreadyLoaded();
+    if (cups && cups->cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        outcome.kind = PrintOutcome::Refused;
+        outcome.reason = serverReason(*cups);
+    }
+    return outcome;
+}
+
+}  // namespace tarvel
