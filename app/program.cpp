@@ -1,6 +1,6 @@
 #include "program.h"
 
-#include "accessibility.h"
+#include "accessibility_installation.h"
 #include "element_painter.h"
 #include "figure_meanings.h"
 #include "height_entry.h"
@@ -19,7 +19,7 @@ void prepareApplication() {
     static const bool prepared = [] {
         exitOnTableProblems(allWindowTables());
         installFontSubstitutions();
-        installAccessibility(figureMeanings());
+        installAccessibility(figureMeanings(), allWindowTables());
         return true;
     }();
     Q_UNUSED(prepared);
@@ -35,7 +35,8 @@ Program::Program() {
         Sheet* sheet = sheets_.back().get();
         main_->view().setClickHandler(QString::fromUtf8(entry.button), [this, sheet] { main_->openSheet(sheet); });
     }
-    for (const char* name : sheetHidingOrder()) main_->addSheet(&sheet(QString::fromUtf8(name)));
+    for (const ProgramSheet* entry : sheetsInHidingOrder())
+        main_->addSheet(&sheet(QString::fromUtf8(entry->table().name)));
 
     main_->addFileCommand(QObject::tr("Export Cutting &Pattern…"), [this] {
         exportCuttingPattern(main_.get(), heightValue(main_->heightEntry().lastAcceptedText()));

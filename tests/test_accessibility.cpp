@@ -35,35 +35,30 @@ QStringList childNames(ElementView& view) {
     return names;
 }
 
-void collect(QAccessibleInterface* iface, QList<QAccessibleInterface*>& out) {
-    out << iface;
-    for (int i = 0; i < iface->childCount(); ++i)
-        if (QAccessibleInterface* c = iface->child(i)) collect(c, out);
-}
-
-// Everything under a top-level window, as a screen reader finds it.
-QList<QAccessibleInterface*> tree(QWidget* topLevel) {
-    QList<QAccessibleInterface*> all;
-    collect(QAccessible::queryAccessibleInterface(topLevel), all);
-    return all;
-}
-
-QWidget* topLevelOf(Program& p, const QString& window) {
-    return window == "Main" ? static_cast<QWidget*>(&p.mainWindow()) : &p.sheet(window);
-}
-
 // The label child of an element, found by walking the window's tree.
 QAccessibleInterface* findLabel(Program& p, const QString& window, const QString& element) {
     ElementView& view = p.window(window);
     const SheetElement* e = test::elementNamedIfAny(view, element);
     if (!e) return nullptr;
-    for (QAccessibleInterface* iface : tree(topLevelOf(p, window)))
+    for (QAccessibleInterface* iface : test::accessibleTree(test::topLevelOf(p, window)))
         if (!iface->object() && iface->rect() == screenRect(view, *e)) return iface;
     return nullptr;
 }
 
+// The labels Tab walks through in the view, from the first it enters at
+// until the focus leaves the view or comes round to the first again.
+QStringList tabWalk(ElementView& view) {
+    view.setFocus(Qt::TabFocusReason);
+    QStringList walked;
+    while (view.hasFocus() && !walked.contains(view.focusedLabel()) && walked.size() <= int(view.elements().size())) {
+        walked << view.focusedLabel();
+        QTest::keyClick(&view, Qt::Key_Tab);
+    }
+    return walked;
+}
+
 QAccessibleInterface* findByName(QWidget* topLevel, const QString& name, const QString& description) {
-    for (QAccessibleInterface* iface : tree(topLevel))
+    for (QAccessibleInterface* iface : test::accessibleTree(topLevel))
         if (iface->text(QAccessible::Name) == name && iface->text(QAccessible::Description) == description) return iface;
     return nullptr;
 }
@@ -91,6 +86,8 @@ private slots:
     void onlyLabelsAreChildren();
     void readingOrder_data();
     void readingOrder();
+    void tabFollowsTheReadingOrder_data();
+    void tabFollowsTheReadingOrder();
     void pointerFindsTopmostLabel();
     void heightFieldIsNamed();
     void sheetButtonsOpenTheirSheets_data();
@@ -185,6 +182,29 @@ void TestAccessibility::readingOrder() {
     QCOMPARE(names.mid(first, run.size()), run);
 }
 
+void TestAccessibility::tabFollowsTheReadingOrder_data() {
+    QTest::addColumn<QString>("window");
+    for (const QString& window : test::windowNames()) QTest::newRow(qPrintable(window)) << window;
+}
+
+// Tab and the screen reader go through a window's buttons in one order.
+void TestAccessibility::tabFollowsTheReadingOrder() {
+    QFETCH(QString, window);
+    Program p;
+    QWidget* topLevel = test::topLevelOf(p, window);
+    topLevel->show();
+    topLevel->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(topLevel));
+    ElementView& view = p.window(window);
+    QAccessibleInterface* windowInterface = QAccessible::queryAccessibleInterface(&view);
+    QStringList buttonsRead;
+    for (int i = 0; i < windowInterface->childCount(); ++i)
+        if (windowInterface->child(i)->role() == QAccessible::Button)
+            buttonsRead << childName(view, windowInterface->child(i));
+    QVERIFY2(!buttonsRead.isEmpty(), "a window without buttons");
+    QCOMPARE(tabWalk(view), buttonsRead);
+}
+
 void TestAccessibility::pointerFindsTopmostLabel() {
     Program p;
     test::typeHeight(p, "100");
@@ -205,7 +225,7 @@ void TestAccessibility::pointerFindsTopmostLabel() {
 void TestAccessibility::heightFieldIsNamed() {
     Program p;
     QAccessibleInterface* field = nullptr;
-    for (QAccessibleInterface* iface : tree(&p.mainWindow()))
+    for (QAccessibleInterface* iface : test::accessibleTree(&p.mainWindow()))
         if (iface->object() == p.mainWindow().heightField()) field = iface;
     QVERIFY2(field, "the height field is not in the main window's tree");
     QCOMPARE(field->text(QAccessible::Name), QString("Panel A height, cm"));
