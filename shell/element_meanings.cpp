@@ -1,5 +1,7 @@
 #include "element_meanings.h"
 
+#include <QCoreApplication>
+
 #include "element_view.h"
 #include "figure_words.h"
 #include "kite_quantities.h"
@@ -32,7 +34,8 @@ ElementMeanings::ElementMeanings(const std::vector<FigureMeaning>& meanings,
         const WindowTable* table = tableNamed(tables, m.window);
         const ElementRow* label = table ? labelRowNamed(*table, m.field) : nullptr;
         if (!label) qFatal("the table of meanings names %s, which is no label", qPrintable(where));
-        byElement_.insert(where, {QString::fromUtf8(m.meaning), unitSymbolOf(tables, *label, where)});
+        const QString meaning = QCoreApplication::translate("FigureMeaning", m.meaning);
+        byElement_.insert(where, {meaning, unitSymbolOf(tables, *label, where)});
     }
 }
 

@@ -7,9 +7,11 @@
 namespace tarvel {
 
 struct FigureMeaning {
-    const char* window;   // "frmSail"
-    const char* field;    // "ValueA"
-    const char* meaning;  // "Sail A"; a button's meaning is its group, "CASCADE BRIDLE"
+    const char* window;  // "frmSail"
+    const char* field;   // "ValueA"
+    // "Sail A"; a button's meaning is its group, "CASCADE BRIDLE". Marked
+    // for translation in the context "FigureMeaning".
+    const char* meaning;
 };
 
 }  // namespace tarvel

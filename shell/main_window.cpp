@@ -23,6 +23,32 @@ MainWindow::MainWindow(WindowDirectory& windows) : windows_(windows) {
     setWindowTitle(QString::fromUtf8(table.caption));
     setWindowIcon(QIcon(":/pictures/icon.png"));
 
+    addMenus();
+
+    view_ = new ElementView(table, &windows_, this);
+    setCentralWidget(view_);
+
+    addHeightField();
+
+    // A screen reader hears the outcome of a change once typing pauses, not
+    // after every key of a burst.
+    announceTimer_ = new QTimer(this);
+    announceTimer_->setSingleShot(true);
+    announceTimer_->setInterval(400);
+    connect(announceTimer_, &QTimer::timeout, this, &MainWindow::announceChange);
+
+    view_->setBackgroundClickHandler([this] { field_->setFocus(); });
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::focusWindowChanged);
+
+    // Load: at the screen's top left, with a fixed size.
+    setFixedSize(sizeHint());
+    move(0, 0);
+}
+
+MainWindow::~MainWindow() = default;
+
+// File with Exit, Help with About; the program adds its file commands later.
+void MainWindow::addMenus() {
     fileMenu_ = menuBar()->addMenu(tr("&File"));
     fileMenu_->setObjectName("FileHeader");
     exitAction_ = fileMenu_->addAction(tr("E&xit"));
@@ -36,10 +62,11 @@ MainWindow::MainWindow(WindowDirectory& windows) : windows_(windows) {
     QAction* about = help->addAction(tr("&About"));
     about->setObjectName("MenuAbout");
     connect(about, &QAction::triggered, this, &MainWindow::showAbout);
+}
 
-    view_ = new ElementView(table, &windows_, this);
-    setCentralWidget(view_);
-
+// The height field stands where the table's text box is, in its font and
+// colours, and runs the height entry rules on every change.
+void MainWindow::addHeightField() {
     field_ = new HeightField(view_);
     field_->setObjectName("Answer");
     field_->setAccessibleName(tr("Panel A height, cm"));
@@ -61,23 +88,7 @@ MainWindow::MainWindow(WindowDirectory& windows) : windows_(windows) {
                                            },
                                            [this](double height) { runPass(height); });
     field_->setChangeNotification([this] { entry_->textChanged(); });
-
-    // A screen reader hears the outcome of a change once typing pauses, not
-    // after every key of a burst.
-    announceTimer_ = new QTimer(this);
-    announceTimer_->setSingleShot(true);
-    announceTimer_->setInterval(400);
-    connect(announceTimer_, &QTimer::timeout, this, &MainWindow::announceChange);
-
-    view_->setBackgroundClickHandler([this] { field_->setFocus(); });
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::focusWindowChanged);
-
-    // Load: at the screen's top left, with a fixed size.
-    setFixedSize(sizeHint());
-    move(0, 0);
 }
-
-MainWindow::~MainWindow() = default;
 
 QPlainTextEdit* MainWindow::heightField() { return field_; }
 

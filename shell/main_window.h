@@ -52,6 +52,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void addMenus();
+    void addHeightField();
     void runPass(double height);
     void noteCorrection(const std::string& typed, const std::string& corrected);
     void announceChange();

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QPlainTextEdit>
 #include <QtTest>
+#include <memory>
 #include <set>
 
 #include "element_painter.h"
@@ -75,6 +76,22 @@ void listen(QAccessibleEvent* event) {
         announcements.push_back({iface, iface->text(QAccessible::Name)});
 }
 
+// Notifications shown while a test listens: what a screen reader is told to
+// speak, and the interface that told it.
+struct Notification {
+    QAccessible::Id id;
+    QString message;
+    QObject* window;
+};
+std::vector<Notification> notifications;
+void listenForNotifications(QAccessibleEvent* event) {
+    if (event->type() != QAccessible::ObjectShow) return;
+    QAccessibleInterface* iface = event->accessibleInterface();
+    if (!iface || iface->role() != QAccessible::Notification) return;
+    notifications.push_back({QAccessible::uniqueId(iface), iface->text(QAccessible::Name),
+                             iface->parent() ? iface->parent()->object() : nullptr});
+}
+
 }  // namespace
 
 class TestAccessibility : public QObject {
@@ -95,6 +112,8 @@ private slots:
     void printLabelsArePushButtons();
     void captionsAreNotButtons();
     void shownWindowsAnnounceChangedFigures();
+    void heightChangesAreAnnounced_data();
+    void heightChangesAreAnnounced();
 };
 
 void TestAccessibility::figuresAtHeight100_data() {
@@ -345,6 +364,40 @@ void TestAccessibility::shownWindowsAnnounceChangedFigures() {
     QVERIFY(!changed.count("frmSail/ValueADup"));  // copied only when the sheet opens
     QCOMPARE(announcements.size(), changed.size());
     QCOMPARE(announced, changed);
+}
+
+void TestAccessibility::heightChangesAreAnnounced_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("announced");
+    QTest::newRow("a height") << "100" << "Area 1.2 square metres";
+    QTest::newRow("over the maximum") << "999" << "800, the maximum. Area 77.3 square metres";
+}
+
+// Once typing settles, the main window has the screen reader speak the new
+// area and the correction the rules made, if any; the notification goes
+// with the window.
+void TestAccessibility::heightChangesAreAnnounced() {
+    QFETCH(QString, typed);
+    QFETCH(QString, announced);
+    if (QGuiApplication::platformName() == "offscreen") QSKIP("needs the accessibility bus (desktop_atspi.sh)");
+    QTRY_VERIFY2(QAccessible::isActive(), "the accessibility bus did not switch Qt's bridge on");
+    auto p = std::make_unique<Program>();
+    p->mainWindow().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p->mainWindow()));
+
+    notifications.clear();
+    const auto previousHandler = QAccessible::installUpdateHandler(listenForNotifications);
+    test::typeHeight(*p, typed);
+    QTRY_COMPARE(notifications.size(), std::size_t(1));
+    QTest::qWait(1000);  // and no second one
+    QAccessible::installUpdateHandler(previousHandler);
+    QCOMPARE(notifications.size(), std::size_t(1));
+    QCOMPARE(notifications.front().message, announced);
+    QCOMPARE(notifications.front().window, &p->mainWindow());
+
+    QVERIFY(QAccessible::accessibleInterface(notifications.front().id));
+    p.reset();
+    QVERIFY2(!QAccessible::accessibleInterface(notifications.front().id), "the notification outlived its window");
 }
 
 QTEST_MAIN(TestAccessibility)
