@@ -53,8 +53,8 @@ public:
 
     // The keyboard reaches the labels that take clicks: Tab and Shift+Tab
     // move through them in the window's reading order (reading_order.h),
-    // Space or Enter clicks the focused one. A dotted focus
-    // ring marks it on screen; paintContent, and so every print, leaves it out.
+    // Space or Enter clicks the focused one. A dotted focus ring marks it on
+    // screen; paintContent, and so every print, leaves it out.
     QStringList clickableLabelsInOrder() const;
     // The label that has the keyboard focus while the view has it; empty if none.
     QString focusedLabel() const;

@@ -95,7 +95,7 @@ void TestFigureMeanings::everyMeaningNamesAFigureOrButton() {
     for (const FigureMeaning& m : figureMeanings()) {
         const QString where = QString::fromUtf8(m.window) + "/" + QString::fromUtf8(m.field);
         QVERIFY2(windowNames().contains(QString::fromUtf8(m.window)), qPrintable(where));
-        ElementView& view = p.window(QString::fromUtf8(m.window));
+        const ElementView& view = p.window(QString::fromUtf8(m.window));
         const SheetElement* e = elementNamedIfAny(view, QString::fromUtf8(m.field));
         QVERIFY2(e, qPrintable(where + " does not exist"));
         const QString meaning = QString::fromUtf8(m.meaning);
@@ -111,7 +111,7 @@ void TestFigureMeanings::everyMeaningNamesAFigureOrButton() {
 }
 
 // Every unit the engine gives a quantity is spoken in words of its own (a
-// unit without words would end the program when first spoken).
+// unit without words ends the program as it starts).
 void TestFigureMeanings::everyUnitOfTheEngineIsSpokenInWords() {
     QHash<QString, QString> wordsOf;
     for (const KiteQuantity& q : kiteQuantities())
