@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "accessibility.h"
+#include "accessibility_installation.h"
 #include "element_painter.h"
 #include "figure_meanings.h"
 #include "height_entry.h"
@@ -21,7 +21,7 @@ void prepareApplication() {
     static const bool prepared = [] {
         exitOnTableProblems(allWindowTables());
         installFontSubstitutions();
-        installAccessibility(figureMeanings());
+        installAccessibility(figureMeanings(), allWindowTables());
         return true;
     }();
     Q_UNUSED(prepared);
@@ -37,7 +37,8 @@ Program::Program() {
         Sheet* sheet = sheets_.back().get();
         main_->view().setClickHandler(QString::fromUtf8(entry.button), [this, sheet] { main_->openSheet(sheet); });
     }
-    for (const char* name : sheetHidingOrder()) main_->addSheet(&sheet(QString::fromUtf8(name)));
+    for (const ProgramSheet* entry : sheetsInHidingOrder())
+        main_->addSheet(&sheet(QString::fromUtf8(entry->table().name)));
 
     main_->addFileCommand(QCoreApplication::translate("FileMenu", "Export Cutting &Pattern…"), [this] {
         exportCuttingPattern(main_.get(), heightValue(main_->heightEntry().lastAcceptedText()));

@@ -1,10 +1,10 @@
 #pragma once
 // The one table of what the program's figures mean, read by the screen-reader
-// interface of every window (see accessibility.h).
+// interface of every window (see accessibility_installation.h).
 
 #include <vector>
 
-#include "accessibility.h"
+#include "figure_meaning.h"
 
 namespace tarvel {
 

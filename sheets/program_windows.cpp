@@ -1,5 +1,7 @@
 #include "program_windows.h"
 
+#include <QtGlobal>
+
 #include "main_window_table.h"
 #include "sheets.h"
 
@@ -7,23 +9,27 @@ namespace tarvel {
 
 const std::vector<ProgramSheet>& programSheets() {
     static const std::vector<ProgramSheet> sheets{
-        {sheets::frmFabric, "Layout"},
-        {sheets::frmSail, "SailShape"},
-        {sheets::frmBridleConnections, "BridleConnection"},
-        {sheets::frmNailBoard, "NailBoard"},
-        {sheets::frmCascade, "CascadeBridle"},
-        {sheets::frmCascadeBridling, "CascadeBridling"},
-        {sheets::frmClassic, "ClassicBridle"},
-        {sheets::frmClassicBridling, "ClassicBridling"},
+        {sheets::frmFabric, "Layout", 3},
+        {sheets::frmSail, "SailShape", 2},
+        {sheets::frmBridleConnections, "BridleConnection", 4},
+        {sheets::frmNailBoard, "NailBoard", 7},
+        {sheets::frmCascade, "CascadeBridle", 0},
+        {sheets::frmCascadeBridling, "CascadeBridling", 6},
+        {sheets::frmClassic, "ClassicBridle", 1},
+        {sheets::frmClassicBridling, "ClassicBridling", 5},
     };
     return sheets;
 }
 
-const std::vector<const char*>& sheetHidingOrder() {
-    static const std::vector<const char*> order{
-        "frmCascade",        "frmClassic",         "frmSail",           "frmFabric",
-        "frmBridleConnections", "frmClassicBridling", "frmCascadeBridling", "frmNailBoard",
-    };
+std::vector<const ProgramSheet*> sheetsInHidingOrder() {
+    const std::vector<ProgramSheet>& sheets = programSheets();
+    std::vector<const ProgramSheet*> order(sheets.size(), nullptr);
+    for (const ProgramSheet& sheet : sheets) {
+        const auto place = std::size_t(sheet.hidingPlace);
+        if (sheet.hidingPlace < 0 || place >= order.size() || order[place])
+            qFatal("the hiding places of the sheets are not 0 to %zu, each once", order.size() - 1);
+        order[place] = &sheet;
+    }
     return order;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "element_painter.h"
+#include "reading_order.h"
 #include "window_directory.h"
 
 namespace tarvel {
@@ -102,15 +103,14 @@ void ElementView::click(const QString& labelName) {
     if (handler) handler();
 }
 
+// The order a screen reader reads the window in, so that Tab and the reader agree.
 QStringList ElementView::clickableLabelsInOrder() const {
-    std::vector<const SheetElement*> labels;
-    for (const SheetElement& e : elements_)
-        if (e.kind == Kind::Label && isClickable(e.name)) labels.push_back(&e);
-    std::stable_sort(labels.begin(), labels.end(), [](const SheetElement* a, const SheetElement* b) {
-        return a->box.top() != b->box.top() ? a->box.top() < b->box.top() : a->box.left() < b->box.left();
-    });
     QStringList names;
-    for (const SheetElement* e : labels) names << e->name;
+    for (const ReadingItem& item : readingOrder(*this)) {
+        if (item.element < 0) continue;  // a child widget
+        const SheetElement& e = elements_[std::size_t(item.element)];
+        if (isClickable(e.name)) names << e.name;
+    }
     return names;
 }
 

@@ -52,9 +52,9 @@ public:
     void setBackgroundClickHandler(std::function<void()> handler);
 
     // The keyboard reaches the labels that take clicks: Tab and Shift+Tab
-    // move through them in the order they are shown (top to bottom, then
-    // left to right), Space or Enter clicks the focused one. A dotted focus
-    // ring marks it on screen; paintContent, and so every print, leaves it out.
+    // move through them in the window's reading order (reading_order.h),
+    // Space or Enter clicks the focused one. A dotted focus ring marks it on
+    // screen; paintContent, and so every print, leaves it out.
     QStringList clickableLabelsInOrder() const;
     // The label that has the keyboard focus while the view has it; empty if none.
     QString focusedLabel() const;

@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "accessibility.h"
 #include "element_painter.h"
+#include "figure_words.h"
 #include "height_field.h"
 #include "main_window_table.h"
 #include "window_pass.h"
@@ -23,6 +23,32 @@ MainWindow::MainWindow(WindowDirectory& windows) : windows_(windows) {
     setWindowTitle(QString::fromUtf8(table.caption));
     setWindowIcon(QIcon(":/pictures/icon.png"));
 
+    addMenus();
+
+    view_ = new ElementView(table, &windows_, this);
+    setCentralWidget(view_);
+
+    addHeightField();
+
+    // A screen reader hears the outcome of a change once typing pauses, not
+    // after every key of a burst.
+    announceTimer_ = new QTimer(this);
+    announceTimer_->setSingleShot(true);
+    announceTimer_->setInterval(400);
+    connect(announceTimer_, &QTimer::timeout, this, &MainWindow::announceChange);
+
+    view_->setBackgroundClickHandler([this] { field_->setFocus(); });
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::focusWindowChanged);
+
+    // Load: at the screen's top left, with a fixed size.
+    setFixedSize(sizeHint());
+    move(0, 0);
+}
+
+MainWindow::~MainWindow() = default;
+
+// File with Exit, Help with About; the program adds its file commands later.
+void MainWindow::addMenus() {
     fileMenu_ = menuBar()->addMenu(tr("&File"));
     fileMenu_->setObjectName("FileHeader");
     exitAction_ = fileMenu_->addAction(tr("E&xit"));
@@ -36,10 +62,11 @@ MainWindow::MainWindow(WindowDirectory& windows) : windows_(windows) {
     QAction* about = help->addAction(tr("&About"));
     about->setObjectName("MenuAbout");
     connect(about, &QAction::triggered, this, &MainWindow::showAbout);
+}
 
-    view_ = new ElementView(table, &windows_, this);
-    setCentralWidget(view_);
-
+// The height field stands where the table's text box is, in its font and
+// colours, and runs the height entry rules on every change.
+void MainWindow::addHeightField() {
     field_ = new HeightField(view_);
     field_->setObjectName("Answer");
     field_->setAccessibleName(tr("Panel A height, cm"));
@@ -61,23 +88,7 @@ MainWindow::MainWindow(WindowDirectory& windows) : windows_(windows) {
                                            },
                                            [this](double height) { runPass(height); });
     field_->setChangeNotification([this] { entry_->textChanged(); });
-
-    // A screen reader hears the outcome of a change once typing pauses, not
-    // after every key of a burst.
-    announceTimer_ = new QTimer(this);
-    announceTimer_->setSingleShot(true);
-    announceTimer_->setInterval(400);
-    connect(announceTimer_, &QTimer::timeout, this, &MainWindow::announceChange);
-
-    view_->setBackgroundClickHandler([this] { field_->setFocus(); });
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::focusWindowChanged);
-
-    // Load: at the screen's top left, with a fixed size.
-    setFixedSize(sizeHint());
-    move(0, 0);
 }
-
-MainWindow::~MainWindow() = default;
 
 QPlainTextEdit* MainWindow::heightField() { return field_; }
 
@@ -95,14 +106,15 @@ void MainWindow::noteCorrection(const std::string& typed, const std::string& cor
     else pendingCorrection_ = tr("Digits only, the field reads %1").arg(QString::fromStdString(corrected));
 }
 
+// The correction the rules made, if any, and the new area: "800, the
+// maximum. Area 77.3 square metres".
 void MainWindow::announceChange() {
     QStringList parts;
     if (!pendingCorrection_.isEmpty()) parts << pendingCorrection_;
     pendingCorrection_.clear();
     for (const SheetElement& e : view_->elements())
         if (e.isValueField()) parts << spokenFigure(*view_, e);
-    announcement_ = parts.join(". ");
-    announce(*this, announcement_);
+    announcer_.announce(parts.join(". "));
 }
 
 QAction* MainWindow::addFileCommand(const QString& text, std::function<void()> run) {
@@ -177,17 +189,19 @@ void MainWindow::focusWindowChanged(QWindow* now) {
 }
 
 QString MainWindow::aboutText() {
+    // Each line indented as the box has always shown it.
+    const auto indented = [](int spaces, const QString& text) { return QString(spaces, ' ') + text; };
     const QStringList lines{
-        "Tarvel Velarine Calculator Version 1.0",
+        tr("Tarvel Velarine Calculator Version 1.0"),
         "",
-        QString(16, ' ') + "Made with Qt " QT_VERSION_STR " Widgets and C++17",
-        "                      November 9, 2002",
-        "          Sizes the sail, the fabric, both bridles and the nail board",
-        "          for any panel A height up to 800 cm.",
+        indented(16, tr("Made with Qt %1 Widgets and C++17").arg(QT_VERSION_STR)),
+        indented(22, tr("November 9, 2002")),
+        indented(10, tr("Sizes the sail, the fabric, both bridles and the nail board")),
+        indented(10, tr("for any panel A height up to 800 cm.")),
         "",
-        "          Thanks to: the author of the Tarvel design",
-        QString(29, ' ') + "the builders who test-flew it",
-        QString(29, ' ') + "everyone who sent in corrections",
+        indented(10, tr("Thanks to: the author of the Tarvel design")),
+        indented(29, tr("the builders who test-flew it")),
+        indented(29, tr("everyone who sent in corrections")),
         "",
         " ",
         "",

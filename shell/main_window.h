@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "announcer.h"
 #include "height_entry.h"
 #include "sheet.h"
 #include "window_directory.h"
@@ -38,24 +39,21 @@ public:
     void addSheet(Sheet* sheet);
     // Opens the sheet as its button does.
     void openSheet(Sheet* sheet);
-    // Hides every sheet.
+    // Hides every sheet of the program (each added with addSheet), in the
+    // order they were added.
     void hideForms();
 
     // The About box text, 13 lines.
     static QString aboutText();
     void showAbout();
 
-    // What the height field last told a screen reader after a change: the
-    // correction the rules made, if any, and the new area ("800, the
-    // maximum. Area 77.3 square metres"). Told once a burst of typing has
-    // settled.
-    QString lastAnnouncement() const { return announcement_; }
-
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void addMenus();
+    void addHeightField();
     void runPass(double height);
     void noteCorrection(const std::string& typed, const std::string& corrected);
     void announceChange();
@@ -71,7 +69,7 @@ private:
     QPointer<QWindow> previousFocusWindow_;
     QTimer* announceTimer_ = nullptr;
     QString pendingCorrection_;
-    QString announcement_;
+    Announcer announcer_{*this};
     QPointer<QWindow> keyWindow_;  // the window whose held-back keys are sorted out
     bool firstActivation_ = true;
 };

@@ -6,24 +6,9 @@
 #include <stdexcept>
 
 #include "sheet_element.h"
+#include "table_lookup.h"
 
 namespace tarvel {
-
-namespace {
-
-const WindowTable* tableNamed(const std::vector<const WindowTable*>& tables, const char* name) {
-    for (const WindowTable* t : tables)
-        if (qstrcmp(t->name, name) == 0) return t;
-    return nullptr;
-}
-
-bool hasLabel(const WindowTable& table, const char* name) {
-    for (const ElementRow& row : table.rows)
-        if (row.kind == Kind::Label && qstrcmp(row.name, name) == 0) return true;
-    return false;
-}
-
-}  // namespace
 
 QStringList tableProblems(const std::vector<const WindowTable*>& tables) {
     QStringList problems;
@@ -45,11 +30,11 @@ QStringList tableProblems(const std::vector<const WindowTable*>& tables) {
             if (!source)
                 problems << element + " copies from a missing window \"" + QString::fromUtf8(content.sourceWindow) +
                                 "\"";
-            else if (!content.sourceField || !hasLabel(*source, content.sourceField))
+            else if (!content.sourceField || !labelRowNamed(*source, content.sourceField))
                 problems << element + " copies the missing label \"" + QString::fromUtf8(content.sourceField) +
                                 "\" of " + QString::fromUtf8(source->name);
         }
-        if (table->printLabel && *table->printLabel && !hasLabel(*table, table->printLabel))
+        if (table->printLabel && *table->printLabel && !labelRowNamed(*table, table->printLabel))
             problems << window + ": the print label \"" + QString::fromUtf8(table->printLabel) + "\" is not a label";
     }
     return problems;

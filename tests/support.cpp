@@ -1,5 +1,6 @@
 #include "support.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -23,6 +24,26 @@ QStringList sheetNames() {
 }
 
 QStringList windowNames() { return QStringList{"Main"} + sheetNames(); }
+
+QWidget* topLevelOf(Program& program, const QString& window) {
+    return window == "Main" ? static_cast<QWidget*>(&program.mainWindow()) : &program.sheet(window);
+}
+
+namespace {
+
+void collect(QAccessibleInterface* iface, QList<QAccessibleInterface*>& out) {
+    out << iface;
+    for (int i = 0; i < iface->childCount(); ++i)
+        if (QAccessibleInterface* child = iface->child(i)) collect(child, out);
+}
+
+}  // namespace
+
+QList<QAccessibleInterface*> accessibleTree(QWidget* topLevel) {
+    QList<QAccessibleInterface*> all;
+    collect(QAccessible::queryAccessibleInterface(topLevel), all);
+    return all;
+}
 
 void typeHeight(Program& program, const QString& text) { program.mainWindow().heightField()->setPlainText(text); }
 

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QList>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -13,12 +14,21 @@
 #include "folder_entries.h"
 #include "program.h"
 
+class QAccessibleInterface;
+class QWidget;
+
 namespace tarvel::test {
 
 // The sheets in the order of the main window's buttons, from the program's registry.
 QStringList sheetNames();
 // "Main" and then every sheet.
 QStringList windowNames();
+// The top-level window that shows a window of that name: the main window for
+// "Main" (its drawing is the window's central widget), else the sheet.
+QWidget* topLevelOf(Program& program, const QString& window);
+// The accessible interface of a window and everything under it, depth
+// first, as a screen reader finds it.
+QList<QAccessibleInterface*> accessibleTree(QWidget* topLevel);
 
 // The text put into the main window's height field in one edit, as a paste
 // over the whole field would put it; the pass runs before this returns.

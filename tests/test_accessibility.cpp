@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QPlainTextEdit>
 #include <QtTest>
+#include <memory>
 #include <set>
 
 #include "element_painter.h"
@@ -35,35 +36,30 @@ QStringList childNames(ElementView& view) {
     return names;
 }
 
-void collect(QAccessibleInterface* iface, QList<QAccessibleInterface*>& out) {
-    out << iface;
-    for (int i = 0; i < iface->childCount(); ++i)
-        if (QAccessibleInterface* c = iface->child(i)) collect(c, out);
-}
-
-// Everything under a top-level window, as a screen reader finds it.
-QList<QAccessibleInterface*> tree(QWidget* topLevel) {
-    QList<QAccessibleInterface*> all;
-    collect(QAccessible::queryAccessibleInterface(topLevel), all);
-    return all;
-}
-
-QWidget* topLevelOf(Program& p, const QString& window) {
-    return window == "Main" ? static_cast<QWidget*>(&p.mainWindow()) : &p.sheet(window);
-}
-
 // The label child of an element, found by walking the window's tree.
 QAccessibleInterface* findLabel(Program& p, const QString& window, const QString& element) {
     ElementView& view = p.window(window);
     const SheetElement* e = test::elementNamedIfAny(view, element);
     if (!e) return nullptr;
-    for (QAccessibleInterface* iface : tree(topLevelOf(p, window)))
+    for (QAccessibleInterface* iface : test::accessibleTree(test::topLevelOf(p, window)))
         if (!iface->object() && iface->rect() == screenRect(view, *e)) return iface;
     return nullptr;
 }
 
+// The labels Tab walks through in the view, from the first it enters at
+// until the focus leaves the view or comes round to the first again.
+QStringList tabWalk(ElementView& view) {
+    view.setFocus(Qt::TabFocusReason);
+    QStringList walked;
+    while (view.hasFocus() && !walked.contains(view.focusedLabel()) && walked.size() <= int(view.elements().size())) {
+        walked << view.focusedLabel();
+        QTest::keyClick(&view, Qt::Key_Tab);
+    }
+    return walked;
+}
+
 QAccessibleInterface* findByName(QWidget* topLevel, const QString& name, const QString& description) {
-    for (QAccessibleInterface* iface : tree(topLevel))
+    for (QAccessibleInterface* iface : test::accessibleTree(topLevel))
         if (iface->text(QAccessible::Name) == name && iface->text(QAccessible::Description) == description) return iface;
     return nullptr;
 }
@@ -80,6 +76,22 @@ void listen(QAccessibleEvent* event) {
         announcements.push_back({iface, iface->text(QAccessible::Name)});
 }
 
+// Notifications shown while a test listens: what a screen reader is told to
+// speak, and the interface that told it.
+struct Notification {
+    QAccessible::Id id;
+    QString message;
+    QObject* window;
+};
+std::vector<Notification> notifications;
+void listenForNotifications(QAccessibleEvent* event) {
+    if (event->type() != QAccessible::ObjectShow) return;
+    QAccessibleInterface* iface = event->accessibleInterface();
+    if (!iface || iface->role() != QAccessible::Notification) return;
+    notifications.push_back({QAccessible::uniqueId(iface), iface->text(QAccessible::Name),
+                             iface->parent() ? iface->parent()->object() : nullptr});
+}
+
 }  // namespace
 
 class TestAccessibility : public QObject {
@@ -91,6 +103,8 @@ private slots:
     void onlyLabelsAreChildren();
     void readingOrder_data();
     void readingOrder();
+    void tabFollowsTheReadingOrder_data();
+    void tabFollowsTheReadingOrder();
     void pointerFindsTopmostLabel();
     void heightFieldIsNamed();
     void sheetButtonsOpenTheirSheets_data();
@@ -98,6 +112,8 @@ private slots:
     void printLabelsArePushButtons();
     void captionsAreNotButtons();
     void shownWindowsAnnounceChangedFigures();
+    void heightChangesAreAnnounced_data();
+    void heightChangesAreAnnounced();
 };
 
 void TestAccessibility::figuresAtHeight100_data() {
@@ -185,6 +201,29 @@ void TestAccessibility::readingOrder() {
     QCOMPARE(names.mid(first, run.size()), run);
 }
 
+void TestAccessibility::tabFollowsTheReadingOrder_data() {
+    QTest::addColumn<QString>("window");
+    for (const QString& window : test::windowNames()) QTest::newRow(qPrintable(window)) << window;
+}
+
+// Tab and the screen reader go through a window's buttons in one order.
+void TestAccessibility::tabFollowsTheReadingOrder() {
+    QFETCH(QString, window);
+    Program p;
+    QWidget* topLevel = test::topLevelOf(p, window);
+    topLevel->show();
+    topLevel->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(topLevel));
+    ElementView& view = p.window(window);
+    QAccessibleInterface* windowInterface = QAccessible::queryAccessibleInterface(&view);
+    QStringList buttonsRead;
+    for (int i = 0; i < windowInterface->childCount(); ++i)
+        if (windowInterface->child(i)->role() == QAccessible::Button)
+            buttonsRead << childName(view, windowInterface->child(i));
+    QVERIFY2(!buttonsRead.isEmpty(), "a window without buttons");
+    QCOMPARE(tabWalk(view), buttonsRead);
+}
+
 void TestAccessibility::pointerFindsTopmostLabel() {
     Program p;
     test::typeHeight(p, "100");
@@ -205,7 +244,7 @@ void TestAccessibility::pointerFindsTopmostLabel() {
 void TestAccessibility::heightFieldIsNamed() {
     Program p;
     QAccessibleInterface* field = nullptr;
-    for (QAccessibleInterface* iface : tree(&p.mainWindow()))
+    for (QAccessibleInterface* iface : test::accessibleTree(&p.mainWindow()))
         if (iface->object() == p.mainWindow().heightField()) field = iface;
     QVERIFY2(field, "the height field is not in the main window's tree");
     QCOMPARE(field->text(QAccessible::Name), QString("Panel A height, cm"));
@@ -325,6 +364,40 @@ void TestAccessibility::shownWindowsAnnounceChangedFigures() {
     QVERIFY(!changed.count("frmSail/ValueADup"));  // copied only when the sheet opens
     QCOMPARE(announcements.size(), changed.size());
     QCOMPARE(announced, changed);
+}
+
+void TestAccessibility::heightChangesAreAnnounced_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("announced");
+    QTest::newRow("a height") << "100" << "Area 1.2 square metres";
+    QTest::newRow("over the maximum") << "999" << "800, the maximum. Area 77.3 square metres";
+}
+
+// Once typing settles, the main window has the screen reader speak the new
+// area and the correction the rules made, if any; the notification goes
+// with the window.
+void TestAccessibility::heightChangesAreAnnounced() {
+    QFETCH(QString, typed);
+    QFETCH(QString, announced);
+    if (QGuiApplication::platformName() == "offscreen") QSKIP("needs the accessibility bus (desktop_atspi.sh)");
+    QTRY_VERIFY2(QAccessible::isActive(), "the accessibility bus did not switch Qt's bridge on");
+    auto p = std::make_unique<Program>();
+    p->mainWindow().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p->mainWindow()));
+
+    notifications.clear();
+    const auto previousHandler = QAccessible::installUpdateHandler(listenForNotifications);
+    test::typeHeight(*p, typed);
+    QTRY_COMPARE(notifications.size(), std::size_t(1));
+    QTest::qWait(1000);  // and no second one
+    QAccessible::installUpdateHandler(previousHandler);
+    QCOMPARE(notifications.size(), std::size_t(1));
+    QCOMPARE(notifications.front().message, announced);
+    QCOMPARE(notifications.front().window, &p->mainWindow());
+
+    QVERIFY(QAccessible::accessibleInterface(notifications.front().id));
+    p.reset();
+    QVERIFY2(!QAccessible::accessibleInterface(notifications.front().id), "the notification outlived its window");
 }
 
 QTEST_MAIN(TestAccessibility)

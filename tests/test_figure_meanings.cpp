@@ -8,16 +8,14 @@
 
 #include "element_painter.h"
 #include "figure_meanings.h"
+#include "figure_words.h"
+#include "kite_quantities.h"
 #include "support.h"
 
 using namespace tarvel;
 using namespace tarvel::test;
 
 namespace {
-
-QWidget* topLevelOf(Program& p, const QString& window) {
-    return window == "Main" ? static_cast<QWidget*>(&p.mainWindow()) : &p.sheet(window);
-}
 
 // The element a child of the view's interface stands for, found by where it is.
 QString elementAt(const ElementView& view, QAccessibleInterface* child) {
@@ -28,10 +26,18 @@ QString elementAt(const ElementView& view, QAccessibleInterface* child) {
     return QString();
 }
 
-void collect(QAccessibleInterface* iface, QList<QAccessibleInterface*>& out) {
-    out << iface;
-    for (int i = 0; i < iface->childCount(); ++i)
-        if (QAccessibleInterface* c = iface->child(i)) collect(c, out);
+// The unit of the engine's quantity a figure shows, found through the
+// windows themselves: a field that copies another's text shows what that
+// field shows.
+QString unitOfShownQuantity(Program& p, const ElementView& view, const SheetElement& figure) {
+    const SheetElement* e = &figure;
+    const ElementView* in = &view;
+    for (int copies = 0; e && !e->content.quantity && e->content.sourceField && copies < 10; ++copies) {
+        in = &p.window(QString::fromUtf8(e->content.sourceWindow));
+        e = elementNamedIfAny(*in, QString::fromUtf8(e->content.sourceField));
+    }
+    const KiteQuantity* quantity = e && e->content.quantity ? kiteQuantityOf(e->content.quantity) : nullptr;
+    return quantity ? QString::fromUtf8(quantity->unit) : QString();
 }
 
 // One line per figure or described button, in the order a screen reader
@@ -41,9 +47,7 @@ QStringList heard(Program& p) {
     QStringList lines;
     for (const QString& window : windowNames()) {
         ElementView& view = p.window(window);
-        QList<QAccessibleInterface*> all;
-        collect(QAccessible::queryAccessibleInterface(topLevelOf(p, window)), all);
-        for (QAccessibleInterface* iface : all) {
+        for (QAccessibleInterface* iface : accessibleTree(topLevelOf(p, window))) {
             if (iface->object()) continue;  // windows and widgets
             const QString description = iface->text(QAccessible::Description);
             QAccessibleTextInterface* text = iface->textInterface();
@@ -63,6 +67,7 @@ class TestFigureMeanings : public QObject {
 private slots:
     void everyFigureAsHeardAtHeight100();
     void everyMeaningNamesAFigureOrButton();
+    void everyUnitOfTheEngineIsSpokenInWords();
 };
 
 void TestFigureMeanings::everyFigureAsHeardAtHeight100() {
@@ -83,7 +88,8 @@ void TestFigureMeanings::everyFigureAsHeardAtHeight100() {
 }
 
 // A meaning whose window or field is gone (renamed, removed) would silently
-// describe nothing.
+// describe nothing; a figure is described with the unit of the quantity it
+// shows, a button with its meaning alone.
 void TestFigureMeanings::everyMeaningNamesAFigureOrButton() {
     Program p;
     for (const FigureMeaning& m : figureMeanings()) {
@@ -92,9 +98,27 @@ void TestFigureMeanings::everyMeaningNamesAFigureOrButton() {
         const ElementView& view = p.window(QString::fromUtf8(m.window));
         const SheetElement* e = elementNamedIfAny(view, QString::fromUtf8(m.field));
         QVERIFY2(e, qPrintable(where + " does not exist"));
-        if (e->isValueField()) QVERIFY2(m.unit != FigureUnit::None, qPrintable(where + " has no unit"));
-        else QVERIFY2(view.isClickable(e->name) && m.unit == FigureUnit::None, qPrintable(where + " is no figure or button"));
+        const QString meaning = QString::fromUtf8(m.meaning);
+        if (e->isValueField()) {
+            const QString unit = unitOfShownQuantity(p, view, *e);
+            QVERIFY2(!unit.isEmpty(), qPrintable(where + " has no unit"));
+            QCOMPARE(describeElement(view, *e), meaning + ", " + unit);
+        } else {
+            QVERIFY2(view.isClickable(e->name), qPrintable(where + " is no figure or button"));
+            QCOMPARE(describeElement(view, *e), meaning);
+        }
     }
+}
+
+// Every unit the engine gives a quantity is spoken in words of its own (a
+// unit without words ends the program as it starts).
+void TestFigureMeanings::everyUnitOfTheEngineIsSpokenInWords() {
+    QHash<QString, QString> wordsOf;
+    for (const KiteQuantity& q : kiteQuantities())
+        wordsOf.insert(QString::fromUtf8(q.unit), unitWords(QString::fromUtf8(q.unit)));
+    for (auto it = wordsOf.cbegin(); it != wordsOf.cend(); ++it)
+        QVERIFY2(!it.value().isEmpty() && it.value() != it.key(), qPrintable(it.key() + " is spoken as " + it.value()));
+    QCOMPARE(QSet<QString>(wordsOf.cbegin(), wordsOf.cend()).size(), wordsOf.size());
 }
 
 QTEST_MAIN(TestFigureMeanings)
