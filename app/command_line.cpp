@@ -14,7 +14,8 @@
 
 #include "cutting_pattern.h"
 #include "kite_quantities.h"
-#include "pattern_export.h"
+#include "pattern_formats.h"
+#include "pattern_title.h"
 #include "plan_pdf.h"
 
 namespace tarvel {
@@ -127,7 +128,8 @@ int exportPattern(const Request& request) {
     const std::optional<QString> allowance = singleValue(request.parser, request.options.seamAllowance);
     const int allowanceMm = allowance ? parseSeamAllowanceMm(*allowance) : 10;
     const KiteDimensions dimensions = computeKiteDimensions(request.heightCm);
-    if (!hasPiecesToCut(dimensions)) throw UsageError{nothingToCutMessage};
+    if (const std::optional<PatternProblem> problem = cuttingPatternProblem(dimensions, allowanceMm))
+        throw UsageError{patternProblemText(*problem)};
 
     const CuttingPattern pattern = computeCuttingPattern(dimensions, allowanceMm);
     if (const std::optional<QString> reason = saveCuttingPattern(path, *format, pattern, paper)) {

@@ -24,6 +24,7 @@
 
 #include "harness.h"
 #include "tiled_pattern.h"
+#include "tiled_pattern_pages.h"
 
 extern char** environ;
 

@@ -1,15 +1,17 @@
 #include "pattern_printing.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPointer>
 #include <memory>
 
-#include "export_dialog.h"
-#include "pattern_export.h"
+#include "page_progress_dialog.h"
+#include "pattern_command.h"
 #include "print_job.h"
 #include "tiled_pattern.h"
+#include "tiled_pattern_pages.h"
 
 namespace tarvel {
 
@@ -22,31 +24,31 @@ struct PatternPrint {
     QPointer<PrintJob> job;
 };
 
+QString printTitle() { return ExportPatternDialog::title(ExportPatternDialog::Purpose::Print); }
+
 QString notPrintedMessage(const PrintOutcome& outcome) {
     switch (outcome.kind) {
     case PrintOutcome::NoPrinter:
-        return notPrintedReason(outcome, QObject::tr("the cutting pattern")) + ' ' +
-               QObject::tr("Export Cutting Pattern… saves it as a tiled PDF to print elsewhere.");
+        return notPrintedReason(outcome, QCoreApplication::translate("PatternPrinting", "the cutting pattern")) + ' ' +
+               QCoreApplication::translate("PatternPrinting",
+                                           "Export Cutting Pattern… saves it as a tiled PDF to print elsewhere.");
     case PrintOutcome::NotDrawn:
-        return QObject::tr(
+        return QCoreApplication::translate(
+            "PatternPrinting",
             "The pages of the cutting pattern could not be drawn for the printer (the temporary "
             "folder may be full), so nothing was printed.");
-    default: return notPrintedReason(outcome, QObject::tr("the cutting pattern"));
+    default: return notPrintedReason(outcome, QCoreApplication::translate("PatternPrinting", "the cutting pattern"));
     }
 }
 
 }  // namespace
 
 void printCuttingPattern(QWidget* window, double panelAHeightCm) {
-    const KiteDimensions dimensions = computeKiteDimensions(panelAHeightCm);
-    if (!hasPiecesToCut(dimensions)) {
-        QMessageBox::information(window, printDialogTitle, nothingToCutMessage);
-        return;
-    }
-    ExportPatternDialog choices(window, ExportPatternDialog::Purpose::Print);
-    if (choices.exec() != QDialog::Accepted) return;
+    std::optional<PatternCommandStart> start =
+        startPatternCommand(window, panelAHeightCm, ExportPatternDialog::Purpose::Print);
+    if (!start) return;
     auto print = std::make_shared<PatternPrint>();
-    print->pattern = computeCuttingPattern(dimensions, choices.seamAllowanceMm());
+    print->pattern = std::move(start->pattern);
 
     // The printer names its paper only once the job is under way; the count
     // asked about is that on the paper of the user's region, which the
@@ -54,10 +56,14 @@ void printCuttingPattern(QWidget* window, double panelAHeightCm) {
     const QPageLayout regional = withTiledPageMargins(PrintJob::regionalPage());
     const int pageCount = TiledPatternPages(print->pattern, regional).pageCount();
     if (pageCount > pagesPrintedWithoutAsking) {
-        const QString question = QObject::tr("The cutting pattern takes %1 pages on %2 paper. Print all %1 pages?")
-                                     .arg(pageCount)
-                                     .arg(regional.pageSize().id() == QPageSize::Letter ? "Letter" : "A4");
-        if (QMessageBox::question(window, printDialogTitle, question, QMessageBox::Yes | QMessageBox::No,
+        const QString question =
+            QCoreApplication::translate("PatternPrinting",
+                                        "The cutting pattern takes %1 pages on %2 paper. Print all %1 pages?")
+                .arg(pageCount)
+                .arg(regional.pageSize().id() == QPageSize::Letter
+                         ? QCoreApplication::translate("PatternPrinting", "Letter")
+                         : QCoreApplication::translate("PatternPrinting", "A4"));
+        if (QMessageBox::question(window, printTitle(), question, QMessageBox::Yes | QMessageBox::No,
                                   QMessageBox::No) != QMessageBox::Yes)
             return;
     }
@@ -65,8 +71,9 @@ void printCuttingPattern(QWidget* window, double panelAHeightCm) {
     auto draw = [print, window](QPagedPaintDevice& device) {
         if (print->cancelled) return false;
         const int count = TiledPatternPages(print->pattern, withTiledPageMargins(device.pageLayout())).pageCount();
-        PageProgressDialog progress(window, printDialogTitle, QObject::tr("Drawing page %1 of %2 for the printer…"),
-                                    count);
+        PageProgressDialog progress(
+            window, printTitle(),
+            QCoreApplication::translate("PatternPrinting", "Drawing page %1 of %2 for the printer…"), count);
         const bool drawn = drawTiledPattern(print->pattern, device, [&](int done, int all) {
             print->cancelled = !progress.pageDone(done, all);
             return !print->cancelled;
@@ -80,8 +87,8 @@ void printCuttingPattern(QWidget* window, double panelAHeightCm) {
     print->job = job;
     QObject::connect(job, &PrintJob::finished, window, [print, window](const PrintOutcome& outcome) {
         if (outcome.kind == PrintOutcome::Printed || print->cancelled) return;
-        auto* box = new QMessageBox(QMessageBox::Warning, printDialogTitle, notPrintedMessage(outcome), QMessageBox::Ok,
-                                    window);
+        auto* box =
+            new QMessageBox(QMessageBox::Warning, printTitle(), notPrintedMessage(outcome), QMessageBox::Ok, window);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     });

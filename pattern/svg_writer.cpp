@@ -1,7 +1,9 @@
 // The cutting pattern as SVG, written as plain XML so that every number in
 // the file is the pattern's own, in millimetres.
+#include <QCoreApplication>
 #include <QXmlStreamWriter>
 
+#include "pattern_title.h"
 #include "pattern_writers.h"
 
 namespace tarvel {
@@ -38,12 +40,11 @@ public:
         xml_.writeAttribute("width", mm(pattern_.clothWidthMm) + "mm");
         xml_.writeAttribute("height", mm(pattern_.clothLengthMm) + "mm");
         xml_.writeAttribute("viewBox", "0 0 " + mm(pattern_.clothWidthMm) + ' ' + mm(pattern_.clothLengthMm));
-        const QString height = QString::fromStdString(displayText(pattern_.panelAHeightCm, DisplayPattern::Whole));
-        const QString allowance =
-            QString::fromStdString(displayText(pattern_.seamAllowanceMm / 10.0, DisplayPattern::OneDecimal));
-        xml_.writeTextElement("title", "Tarvel cutting pattern, panel A height " + height + " cm");
-        xml_.writeTextElement("desc", "True size, in millimetres. Seam allowance " + allowance +
-                                          " cm: cut on the dashed lines, sew on the solid lines.");
+        xml_.writeTextElement("title", cuttingPatternTitle(pattern_));
+        xml_.writeTextElement("desc", QCoreApplication::translate("SvgWriter",
+                                                                  "True size, in millimetres. Seam allowance %1 cm: "
+                                                                  "cut on the dashed lines, sew on the solid lines.")
+                                          .arg(patternAllowanceText(pattern_)));
 
         xml_.writeStartElement("g");
         xml_.writeAttribute("fill", "none");
@@ -67,11 +68,7 @@ public:
         startGroup("labels", {{"font-family", "Liberation Sans, Arial, Helvetica, sans-serif"},
                               {"text-anchor", "middle"},
                               {"fill", "#000000"}});
-        for (const PatternPiece& piece : pattern_.pieces) {
-            for (const PatternText& label : piece.labels) text(label);
-            for (const EdgeLetter& letter : piece.edgeLetters) text(letter.text);
-        }
-        for (const PatternText& note : pattern_.notes) text(note);
+        forEachText(pattern_, [this](const PatternText& t) { text(t); });
         xml_.writeEndElement();
 
         xml_.writeEndElement();

@@ -18,6 +18,7 @@
 
 #include "export_dialog.h"
 #include "pattern_export.h"
+#include "pattern_formats.h"
 #include "pattern_files.h"
 #include "pattern_printing.h"
 #include "print_job.h"
