@@ -122,6 +122,8 @@ private slots:
     void segmentNOnEdgeF_data() { addHeightRows(); }
     void segmentNOnEdgeF();
     void labels();
+    void textLiesInsideItsPiece_data() { addHeightRows(); }
+    void textLiesInsideItsPiece();
     void piecesByName();
     void textsInTheOrderTheyAreDrawn();
     void nothingToCutAtHeightZero();
@@ -408,6 +410,26 @@ void TestEngineCuttingPattern::labels() {
     QVERIFY2(cloth.contains(width + " cm wide"), qPrintable(cloth));
 }
 
+void TestEngineCuttingPattern::textLiesInsideItsPiece() {
+    // Every word is laid out in the room the engine measures it to take: that
+    // whole box stands inside its piece's sewing line, the notes in panel A.
+    QFETCH(int, height);
+    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(height), 10);
+    auto inside = [](const PatternText& t, const Polygon& outline) {
+        const PatternRect box = textBox(t, laidOutText);
+        const PatternPoint corners[] = {{box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top},
+                                        {box.left, box.top}};
+        for (PatternPoint c : corners)
+            for (std::size_t i = 0; i < outline.size(); ++i)
+                if (cross(minus(corner(outline, i + 1), outline[i]), minus(c, outline[i])) < 0) return false;
+        return box.width() > 0 && box.height() > 0;
+    };
+    for (const PatternPiece& p : pattern.pieces)
+        forEachText(p, [&](const PatternText& t) { QVERIFY2(inside(t, p.sewingOutline), t.text.c_str()); });
+    for (const PatternText& t : pattern.notes)
+        QVERIFY2(inside(t, pattern.piece(PieceId::PanelA).sewingOutline), t.text.c_str());
+}
+
 void TestEngineCuttingPattern::piecesByName() {
     // The pieces' order is that of every pattern file: panel A, then the
     // upper pair, then the lower pair, each right before left.
@@ -436,7 +458,9 @@ void TestEngineCuttingPattern::textsInTheOrderTheyAreDrawn() {
     std::vector<const PatternText*> visited;
     forEachText(pattern, [&](const PatternText& t) { visited.push_back(&t); });
     QCOMPARE(visited, expected);
-    QCOMPARE(visited.size(), std::size_t(3 + 2 + 4 * (3 + 3) + 2 + 2));
+    // Five pieces' names, counts, heights and letters, the left pieces'
+    // "flip top for bottom", and the two notes.
+    QCOMPARE(visited.size(), std::size_t(5 * 3 + (2 + 4 * 3) + 2 + 2));
 }
 
 void TestEngineCuttingPattern::nothingToCutAtHeightZero() {
