@@ -17,6 +17,19 @@ QString ExportPatternDialog::title(Purpose purpose) {
 
 ExportPatternDialog::ExportPatternDialog(QWidget* parent, Purpose purpose) : QDialog(parent) {
     setWindowTitle(title(purpose));
+    makeFields();
+    // The paper matters for the tiled PDF only.
+    auto paperMatters = [this] {
+        const bool tiled = format() == PatternFormat::TiledPdf;
+        paper_->setEnabled(tiled);
+        orientation_->setEnabled(tiled);
+    };
+    paperMatters();
+    connect(format_, &QComboBox::currentIndexChanged, this, paperMatters);
+    layOut(purpose);
+}
+
+void ExportPatternDialog::makeFields() {
     format_ = new QComboBox(this);
     format_->addItem(tr("SVG (drawing programs, browsers)"), QVariant::fromValue(int(PatternFormat::Svg)));
     format_->addItem(tr("DXF (plotters and cutters)"), QVariant::fromValue(int(PatternFormat::Dxf)));
@@ -38,14 +51,9 @@ ExportPatternDialog::ExportPatternDialog(QWidget* parent, Purpose purpose) : QDi
     orientation_->addItem(tr("Portrait"));
     orientation_->addItem(tr("Landscape"));
     orientation_->setAccessibleName(tr("Orientation"));
-    // The paper matters for the tiled PDF only.
-    auto paperMatters = [this] {
-        const bool tiled = format() == PatternFormat::TiledPdf;
-        paper_->setEnabled(tiled);
-        orientation_->setEnabled(tiled);
-    };
-    paperMatters();
-    connect(format_, &QComboBox::currentIndexChanged, this, paperMatters);
+}
+
+void ExportPatternDialog::layOut(Purpose purpose) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

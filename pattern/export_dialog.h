@@ -37,6 +37,9 @@ public:
     QComboBox* orientationField() const { return orientation_; }
 
 private:
+    void makeFields();
+    void layOut(Purpose purpose);
+
     QComboBox* format_;
     QDoubleSpinBox* allowance_;
     QComboBox* paper_;

@@ -41,34 +41,29 @@ QString notPrintedMessage(const PrintOutcome& outcome) {
     }
 }
 
-}  // namespace
-
-void printCuttingPattern(QWidget* window, double panelAHeightCm) {
-    std::optional<PatternCommandStart> start =
-        startPatternCommand(window, panelAHeightCm, ExportPatternDialog::Purpose::Print);
-    if (!start) return;
-    auto print = std::make_shared<PatternPrint>();
-    print->pattern = std::move(start->pattern);
-
-    // The printer names its paper only once the job is under way; the count
-    // asked about is that on the paper of the user's region, which the
-    // first drawing uses too.
+// Past pagesPrintedWithoutAsking pages, whether the user wants them all.
+// The printer names its paper only once the job is under way; the count
+// asked about is that on the paper of the user's region, which the first
+// drawing uses too.
+bool allPagesWanted(QWidget* window, const CuttingPattern& pattern) {
     const QPageLayout regional = withTiledPageMargins(PrintJob::regionalPage());
-    const int pageCount = TiledPatternPages(print->pattern, regional).pageCount();
-    if (pageCount > pagesPrintedWithoutAsking) {
-        const QString question =
-            QCoreApplication::translate("PatternPrinting",
-                                        "The cutting pattern takes %1 pages on %2 paper. Print all %1 pages?")
-                .arg(pageCount)
-                .arg(regional.pageSize().id() == QPageSize::Letter
-                         ? QCoreApplication::translate("PatternPrinting", "Letter")
-                         : QCoreApplication::translate("PatternPrinting", "A4"));
-        if (QMessageBox::question(window, printTitle(), question, QMessageBox::Yes | QMessageBox::No,
-                                  QMessageBox::No) != QMessageBox::Yes)
-            return;
-    }
+    const int pageCount = TiledPatternPages(pattern, regional).pageCount();
+    if (pageCount <= pagesPrintedWithoutAsking) return true;
+    const QString question =
+        QCoreApplication::translate("PatternPrinting",
+                                    "The cutting pattern takes %1 pages on %2 paper. Print all %1 pages?")
+            .arg(pageCount)
+            .arg(regional.pageSize().id() == QPageSize::Letter
+                     ? QCoreApplication::translate("PatternPrinting", "Letter")
+                     : QCoreApplication::translate("PatternPrinting", "A4"));
+    return QMessageBox::question(window, printTitle(), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
+}
 
-    auto draw = [print, window](QPagedPaintDevice& device) {
+// The drawing the job asks for at the printer's paper, under a progress
+// dialog whose Cancel ends the job.
+PrintJob::DrawPage drawingForPrinter(const std::shared_ptr<PatternPrint>& print, QWidget* window) {
+    return [print, window](QPagedPaintDevice& device) {
         if (print->cancelled) return false;
         const int count = TiledPatternPages(print->pattern, withTiledPageMargins(device.pageLayout())).pageCount();
         PageProgressDialog progress(
@@ -83,7 +78,18 @@ void printCuttingPattern(QWidget* window, double panelAHeightCm) {
         if (print->cancelled && print->job) print->job->cancel();
         return drawn;
     };
-    auto* job = new PrintJob(window, draw, PrintJob::DefaultTimeLimitMs, PrintJob::Keep::InTemporaryFile);
+}
+
+}  // namespace
+
+void printCuttingPattern(QWidget* window, double panelAHeightCm) {
+    std::optional<PatternCommandStart> start =
+        startPatternCommand(window, panelAHeightCm, ExportPatternDialog::Purpose::Print);
+    if (!start || !allPagesWanted(window, start->pattern)) return;
+    auto print = std::make_shared<PatternPrint>();
+    print->pattern = std::move(start->pattern);
+    auto* job = new PrintJob(window, drawingForPrinter(print, window), PrintJob::DefaultTimeLimitMs,
+                             PrintJob::Keep::InTemporaryFile);
     print->job = job;
     QObject::connect(job, &PrintJob::finished, window, [print, window](const PrintOutcome& outcome) {
         if (outcome.kind == PrintOutcome::Printed || print->cancelled) return;

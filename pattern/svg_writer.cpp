@@ -35,6 +35,17 @@ public:
         xml_.setAutoFormattingIndent(1);
         xml_.writeStartDocument();
         xml_.writeStartElement("svg");
+        writeHeading();
+        writeLines();
+        writeLabels();
+        xml_.writeEndElement();
+        xml_.writeEndDocument();
+        return !xml_.hasError();
+    }
+
+private:
+    // The page at true size, one user unit a millimetre, and what it is.
+    void writeHeading() {
         xml_.writeDefaultNamespace("http://www.w3.org/2000/svg");
         xml_.writeAttribute("version", "1.1");
         xml_.writeAttribute("width", mm(pattern_.clothWidthMm) + "mm");
@@ -45,7 +56,9 @@ public:
                                                                   "True size, in millimetres. Seam allowance %1 cm: "
                                                                   "cut on the dashed lines, sew on the solid lines.")
                                           .arg(patternAllowanceText(pattern_)));
+    }
 
+    void writeLines() {
         xml_.writeStartElement("g");
         xml_.writeAttribute("fill", "none");
         xml_.writeAttribute("stroke", "#000000");
@@ -64,19 +77,16 @@ public:
         for (const PatternPiece& piece : pattern_.pieces) marks(piece.marks);
         xml_.writeEndElement();
         xml_.writeEndElement();
+    }
 
+    void writeLabels() {
         startGroup("labels", {{"font-family", "Liberation Sans, Arial, Helvetica, sans-serif"},
                               {"text-anchor", "middle"},
                               {"fill", "#000000"}});
         forEachText(pattern_, [this](const PatternText& t) { text(t); });
         xml_.writeEndElement();
-
-        xml_.writeEndElement();
-        xml_.writeEndDocument();
-        return !xml_.hasError();
     }
 
-private:
     // The pattern's y grows upward, the page's downward.
     QString y(double patternY) const { return mm(pattern_.clothLengthMm - patternY); }
 
