@@ -137,11 +137,6 @@ CuttingPattern computeCuttingPattern(const KiteDimensions& d, int seamAllowanceM
     return pattern;
 }
 
-void forEachText(const PatternPiece& piece, const TextVisitor& visit) {
-    for (const PatternText& label : piece.labels) visit(label);
-    for (const EdgeLetter& letter : piece.edgeLetters) visit(letter.text);
-}
-
 void forEachText(const CuttingPattern& pattern, const TextVisitor& visit) {
     for (const PatternPiece& piece : pattern.pieces) forEachText(piece, visit);
     for (const PatternText& note : pattern.notes) visit(note);

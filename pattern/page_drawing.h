@@ -2,7 +2,6 @@
 // What the assembly map and the tiles' pages draw with: the mapping from the
 // pattern to a page, and lines of words fitted to a width.
 
-#include <QColor>
 #include <QRectF>
 #include <QStringList>
 #include <QTransform>
@@ -11,9 +10,6 @@
 #include "pattern_text_style.h"
 
 namespace tarvel {
-
-// Grey for what explains a page rather than being the pattern.
-inline const QColor pageNoteColour(0x70, 0x70, 0x70);
 
 // Pattern millimetres, y up, to device pixels on a page whose printable
 // area's top left corner is the painter's origin: `scale` millimetres of

@@ -16,7 +16,7 @@ std::optional<PatternCommandStart> startPatternCommand(QWidget* parent, double p
     }
     ExportPatternDialog choices(parent, purpose);
     if (choices.exec() != QDialog::Accepted) return std::nullopt;
-    return PatternCommandStart{purpose, choices.format(), choices.paper(),
+    return PatternCommandStart{choices.format(), choices.paper(),
                                computeCuttingPattern(dimensions, choices.seamAllowanceMm())};
 }
 

@@ -12,7 +12,6 @@ class QWidget;
 namespace tarvel {
 
 struct PatternCommandStart {
-    ExportPatternDialog::Purpose purpose;
     PatternFormat format = PatternFormat::Svg;  // export only
     TiledPaper paper;                           // export of a tiled PDF only
     CuttingPattern pattern;                     // at the seam allowance chosen

@@ -15,6 +15,8 @@ namespace {
 
 const QColor stripColour(0xEE, 0xEE, 0xEE);
 const QColor bigLabelColour(0xD8, 0xD8, 0xD8);
+// Grey for what explains the page rather than being the pattern.
+const QColor noteColour(0x70, 0x70, 0x70);
 
 }  // namespace
 
@@ -112,10 +114,10 @@ void TilePage::drawNeighbourLabel(QPainter& painter, const PatternTile& neighbou
     QPointF tip = middle - side.outward * (overlap + 2);
     if (side.runsDown) tip.ry() -= 2 * capital;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(pageNoteColour);
+    painter.setBrush(noteColour);
     drawArrow(painter, tip * k, side.outward, capital * k);
 
-    painter.setPen(pageNoteColour);
+    painter.setPen(noteColour);
     const QString label = QString::fromStdString(neighbour.label);
     const double labelWidth = fonts_.neighbour.width(label) / k;
     // Past the strip by 2 mm and a capital. On the left and right the
@@ -150,7 +152,7 @@ void TilePage::drawNote(QPainter& painter, const PatternTile& tile, int page, in
     const double lineHeight = 1.8 * noteCapital;
     const QSizeF block(blockWidth, (lines.size() - 1) * lineHeight + 1.5 * noteCapital);
     const QRectF placed = noteCorner(tile, block);
-    painter.setPen(pageNoteColour);
+    painter.setPen(noteColour);
     double baseline = placed.top() + noteCapital;
     for (const QString& line : lines) {
         note.draw(painter, QPointF(placed.left() * k, baseline * k), line);
