@@ -15,7 +15,6 @@ namespace tarvel {
 // The pieces of the sail, in the order CuttingPattern::pieces holds them
 // (the order in which every pattern file lists them).
 enum class PieceId { PanelA, UpperBRight, UpperBLeft, LowerBRight, LowerBLeft };
-constexpr std::size_t pieceCount = 5;
 
 // The letter of a sail dimension beside the piece's edge that it names.
 struct EdgeLetter {
