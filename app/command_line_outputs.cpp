@@ -10,7 +10,9 @@
 
 #include "cutting_pattern.h"
 #include "kite_quantities.h"
-#include "pattern_export.h"
+#include "length_units.h"
+#include "pattern_formats.h"
+#include "pattern_title.h"
 #include "plan_pdf.h"
 
 namespace tarvel {
@@ -20,8 +22,8 @@ namespace {
 int parseSeamAllowanceMm(const QString& text) {
     bool ok = false;
     const double cm = QLocale::c().toDouble(text, &ok);
-    const double mm = cm * 10;
-    if (!ok || !std::isfinite(cm) || cm < 0 || cm > maxSeamAllowanceMm / 10.0 || std::abs(mm - std::round(mm)) > 1e-9)
+    const double mm = millimetres(cm);
+    if (!ok || !std::isfinite(cm) || cm < 0 || cm > centimetres(maxSeamAllowanceMm) || std::abs(mm - std::round(mm)) > 1e-9)
         throw UsageError{QCoreApplication::translate("CommandLine",
                                                      "--seam-allowance must be 0 to 5 cm in millimetre steps, not '%1'")
                              .arg(text)};
@@ -67,7 +69,8 @@ int writePatternFile(const OutputRequest& request) {
     const std::optional<QString> allowance = singleValue(request.parser, request.options.seamAllowance);
     const int allowanceMm = allowance ? parseSeamAllowanceMm(*allowance) : 10;
     const KiteDimensions dimensions = computeKiteDimensions(request.heightCm);
-    if (!hasPiecesToCut(dimensions)) throw UsageError{nothingToCutMessage};
+    if (const std::optional<PatternProblem> problem = cuttingPatternProblem(dimensions, allowanceMm))
+        throw UsageError{patternProblemText(*problem)};
 
     const CuttingPattern pattern = computeCuttingPattern(dimensions, allowanceMm);
     if (const std::optional<QString> reason = saveCuttingPattern(path, *format, pattern, paper))

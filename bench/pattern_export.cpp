@@ -6,7 +6,7 @@
 
 #include "engine_pass.h"
 #include "harness.h"
-#include "pattern_export.h"
+#include "pattern_formats.h"
 
 namespace {
 volatile qint64 written;

@@ -25,6 +25,7 @@
 #include "harness.h"
 #include "pdf_document.h"
 #include "tiled_pattern.h"
+#include "tiled_pattern_pages.h"
 
 extern char** environ;
 

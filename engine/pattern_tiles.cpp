@@ -8,34 +8,6 @@ namespace tarvel {
 
 namespace {
 
-// Where a line from `a` to `b` lies against the point `p`: positive on the
-// left, negative on the right, zero on the line.
-double side(PatternPoint a, PatternPoint b, PatternPoint p) {
-    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-}
-
-bool segmentsMeet(PatternPoint a, PatternPoint b, PatternPoint c, PatternPoint d) {
-    const double abc = side(a, b, c), abd = side(a, b, d), cda = side(c, d, a), cdb = side(c, d, b);
-    if (((abc > 0 && abd < 0) || (abc < 0 && abd > 0)) && ((cda > 0 && cdb < 0) || (cda < 0 && cdb > 0))) return true;
-    // Touching: an end on the other segment.
-    auto onSegment = [](PatternPoint p, PatternPoint q, PatternPoint r) {
-        return std::min(p.x, q.x) <= r.x && r.x <= std::max(p.x, q.x) && std::min(p.y, q.y) <= r.y &&
-               r.y <= std::max(p.y, q.y);
-    };
-    return (abc == 0 && onSegment(a, b, c)) || (abd == 0 && onSegment(a, b, d)) || (cda == 0 && onSegment(c, d, a)) ||
-           (cdb == 0 && onSegment(c, d, b));
-}
-
-// Even-odd rule: a ray to the right crosses the outline an odd number of times.
-bool polygonContains(const std::vector<PatternPoint>& polygon, PatternPoint p) {
-    bool inside = false;
-    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-        const PatternPoint a = polygon[i], b = polygon[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
-    }
-    return inside;
-}
-
 // How many tiles of `size`, each after the first starting `size - overlap`
 // after the one before, cover `length`.
 int tilesAlong(double length, double size, double overlap) {
@@ -52,22 +24,6 @@ std::string tileColumnName(int column) {
     std::string name;
     for (int n = column + 1; n > 0; n = (n - 1) / 26) name.insert(name.begin(), char('A' + (n - 1) % 26));
     return name;
-}
-
-bool polygonMeetsRect(const std::vector<PatternPoint>& polygon, const PatternRect& rect) {
-    if (polygon.empty()) return false;
-    for (PatternPoint p : polygon)
-        if (rect.contains(p)) return true;
-    const PatternPoint corners[4] = {
-        {rect.left, rect.bottom}, {rect.right, rect.bottom}, {rect.right, rect.top}, {rect.left, rect.top}};
-    // The rect wholly inside the polygon.
-    if (polygonContains(polygon, corners[0])) return true;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const PatternPoint a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-        for (int k = 0; k < 4; ++k)
-            if (segmentsMeet(a, b, corners[k], corners[(k + 1) % 4])) return true;
-    }
-    return false;
 }
 
 PatternTiling tileCuttingPattern(const CuttingPattern& pattern, double tileWidthMm, double tileHeightMm,

@@ -13,16 +13,9 @@
 #include <vector>
 
 #include "cutting_pattern.h"
+#include "pattern_geometry.h"
 
 namespace tarvel {
-
-struct PatternRect {
-    double left = 0, bottom = 0, right = 0, top = 0;
-
-    double width() const { return right - left; }
-    double height() const { return top - bottom; }
-    bool contains(PatternPoint p) const { return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top; }
-};
 
 enum class TileSide { Top, Right, Bottom, Left };
 constexpr std::array<TileSide, 4> tileSides{TileSide::Top, TileSide::Right, TileSide::Bottom, TileSide::Left};
@@ -88,8 +81,5 @@ PatternTiling tileCuttingPattern(const CuttingPattern& pattern, double tileWidth
 
 // "A" to "Z", then "AA", "AB", ... for the column counted from 0.
 std::string tileColumnName(int column);
-
-// Whether the closed polygon, inside and edges, has any point in the rect.
-bool polygonMeetsRect(const std::vector<PatternPoint>& polygon, const PatternRect& rect);
 
 }  // namespace tarvel

@@ -163,8 +163,7 @@ private:
             polyline(piece.cuttingOutline, layerCut);
             for (const PatternSegment& s : piece.marks)
                 dxf_.writeLine(out_, DL_LineData(s.from.x, s.from.y, 0, s.to.x, s.to.y, 0), onLayer(layerMark));
-            for (const PatternText& label : piece.labels) text(label);
-            for (const EdgeLetter& letter : piece.edgeLetters) text(letter.text);
+            forEachText(piece, [this](const PatternText& t) { text(t); });
         }
         for (const PatternText& note : pattern_.notes) text(note);
         out_.sectionEnd();

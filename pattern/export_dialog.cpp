@@ -7,31 +7,17 @@
 #include <QLocale>
 #include <cmath>
 
+#include "length_units.h"
+
 namespace tarvel {
 
+QString ExportPatternDialog::title(Purpose purpose) {
+    return purpose == Purpose::Export ? tr("Export Cutting Pattern") : tr("Print Cutting Pattern");
+}
+
 ExportPatternDialog::ExportPatternDialog(QWidget* parent, Purpose purpose) : QDialog(parent) {
-    setWindowTitle(purpose == Purpose::Export ? exportDialogTitle : printDialogTitle);
-    format_ = new QComboBox(this);
-    format_->addItem("SVG (drawing programs, browsers)", QVariant::fromValue(int(PatternFormat::Svg)));
-    format_->addItem("DXF (plotters and cutters)", QVariant::fromValue(int(PatternFormat::Dxf)));
-    format_->addItem("PDF (tiled, for a home printer)", QVariant::fromValue(int(PatternFormat::TiledPdf)));
-    format_->setAccessibleName("Format");
-    allowance_ = new QDoubleSpinBox(this);
-    allowance_->setRange(0, maxSeamAllowanceMm / 10.0);
-    allowance_->setDecimals(1);
-    allowance_->setSingleStep(0.1);
-    allowance_->setValue(1.0);
-    allowance_->setSuffix(" cm");
-    allowance_->setAccessibleName("Seam allowance");
-    paper_ = new QComboBox(this);
-    paper_->addItem("A4", QVariant::fromValue(int(Paper::A4)));
-    paper_->addItem("Letter", QVariant::fromValue(int(Paper::Letter)));
-    paper_->setCurrentIndex(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? 1 : 0);
-    paper_->setAccessibleName("Paper");
-    orientation_ = new QComboBox(this);
-    orientation_->addItem("Portrait");
-    orientation_->addItem("Landscape");
-    orientation_->setAccessibleName("Orientation");
+    setWindowTitle(title(purpose));
+    makeFields();
     // The paper matters for the tiled PDF only.
     auto paperMatters = [this] {
         const bool tiled = format() == PatternFormat::TiledPdf;
@@ -40,14 +26,42 @@ ExportPatternDialog::ExportPatternDialog(QWidget* parent, Purpose purpose) : QDi
     };
     paperMatters();
     connect(format_, &QComboBox::currentIndexChanged, this, paperMatters);
+    layOut(purpose);
+}
+
+void ExportPatternDialog::makeFields() {
+    format_ = new QComboBox(this);
+    format_->addItem(tr("SVG (drawing programs, browsers)"), QVariant::fromValue(int(PatternFormat::Svg)));
+    format_->addItem(tr("DXF (plotters and cutters)"), QVariant::fromValue(int(PatternFormat::Dxf)));
+    format_->addItem(tr("PDF (tiled, for a home printer)"), QVariant::fromValue(int(PatternFormat::TiledPdf)));
+    format_->setAccessibleName(tr("Format"));
+    allowance_ = new QDoubleSpinBox(this);
+    allowance_->setRange(0, centimetres(maxSeamAllowanceMm));
+    allowance_->setDecimals(1);
+    allowance_->setSingleStep(0.1);
+    allowance_->setValue(1.0);
+    allowance_->setSuffix(tr(" cm"));
+    allowance_->setAccessibleName(tr("Seam allowance"));
+    paper_ = new QComboBox(this);
+    paper_->addItem(tr("A4"), QVariant::fromValue(int(Paper::A4)));
+    paper_->addItem(tr("Letter"), QVariant::fromValue(int(Paper::Letter)));
+    paper_->setCurrentIndex(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? 1 : 0);
+    paper_->setAccessibleName(tr("Paper"));
+    orientation_ = new QComboBox(this);
+    orientation_->addItem(tr("Portrait"));
+    orientation_->addItem(tr("Landscape"));
+    orientation_->setAccessibleName(tr("Orientation"));
+}
+
+void ExportPatternDialog::layOut(Purpose purpose) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* form = new QFormLayout(this);
-    form->addRow("&Format:", format_);
-    form->addRow("&Seam allowance:", allowance_);
-    form->addRow("&Paper:", paper_);
-    form->addRow("&Orientation:", orientation_);
+    form->addRow(tr("&Format:"), format_);
+    form->addRow(tr("&Seam allowance:"), allowance_);
+    form->addRow(tr("&Paper:"), paper_);
+    form->addRow(tr("&Orientation:"), orientation_);
     // A printer prints on its own paper: only the allowance is asked for.
     if (purpose == Purpose::Print) {
         form->setRowVisible(format_, false);
@@ -59,7 +73,7 @@ ExportPatternDialog::ExportPatternDialog(QWidget* parent, Purpose purpose) : QDi
 
 PatternFormat ExportPatternDialog::format() const { return PatternFormat(format_->currentData().toInt()); }
 
-int ExportPatternDialog::seamAllowanceMm() const { return int(std::lround(allowance_->value() * 10)); }
+int ExportPatternDialog::seamAllowanceMm() const { return int(std::lround(millimetres(allowance_->value()))); }
 
 TiledPaper ExportPatternDialog::paper() const {
     return {Paper(paper_->currentData().toInt()), orientation_->currentIndex() == 1};

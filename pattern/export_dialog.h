@@ -7,15 +7,13 @@
 
 #include <QDialog>
 
-#include "pattern_export.h"
+#include "pattern_formats.h"
+#include "tiled_page_layout.h"
 
 class QComboBox;
 class QDoubleSpinBox;
 
 namespace tarvel {
-
-constexpr const char* exportDialogTitle = "Export Cutting Pattern";
-constexpr const char* printDialogTitle = "Print Cutting Pattern";
 
 class ExportPatternDialog : public QDialog {
     Q_OBJECT
@@ -24,6 +22,10 @@ public:
     enum class Purpose { Export, Print };
 
     explicit ExportPatternDialog(QWidget* parent = nullptr, Purpose purpose = Purpose::Export);
+
+    // "Export Cutting Pattern", "Print Cutting Pattern": the title of the
+    // dialog and of every box the command shows.
+    static QString title(Purpose purpose);
 
     PatternFormat format() const;
     int seamAllowanceMm() const;
@@ -35,6 +37,9 @@ public:
     QComboBox* orientationField() const { return orientation_; }
 
 private:
+    void makeFields();
+    void layOut(Purpose purpose);
+
     QComboBox* format_;
     QDoubleSpinBox* allowance_;
     QComboBox* paper_;

@@ -3,17 +3,13 @@
 // that every page of the tiled pattern shows, at true size on a tile and
 // reduced on the assembly map.
 
-#include <QFont>
-#include <QFontMetricsF>
-#include <QHash>
 #include <QTransform>
 #include <map>
 
 #include "cutting_pattern.h"
-#include "pattern_tiles.h"
+#include "pattern_text_style.h"
 
 class QPainter;
-class QPaintDevice;
 
 namespace tarvel {
 
@@ -23,32 +19,6 @@ struct PatternLineStyle {
     double markMm = 0.25;    // nose band, darts, ties, notches
     double dashMm = 6;       // the cutting line's dashes and gaps
     double gapMm = 3;
-};
-
-// Device pixels per millimetre of paper.
-double devicePixelsPerMm(const QPaintDevice& device);
-
-// The program's sans-serif face at one size on one device, whose capital
-// letters stand `capitalHeightPx` device pixels tall. Widths are the sums
-// of the letters' advances, measured once each: a page of a thousand-page
-// pattern does not lay its words out twice.
-class PatternTextStyle {
-public:
-    PatternTextStyle(const QPaintDevice& device, double capitalHeightPx, bool bold = false);
-
-    const QFont& font() const { return font_; }
-    double capitalHeight() const { return capital_; }
-    double width(const QString& text) const;
-
-    // One line from its baseline's left end, or centred on `centre` both ways.
-    void draw(QPainter& painter, QPointF baselineStart, const QString& text) const;
-    void drawCentred(QPainter& painter, QPointF centre, const QString& text) const;
-
-private:
-    QFont font_;
-    QFontMetricsF metrics_;
-    double capital_;
-    mutable QHash<char16_t, double> advances_;
 };
 
 // Draws a cutting pattern, keeping the text styles it has made.
@@ -65,8 +35,10 @@ public:
               const PatternLineStyle& style) const;
 
 private:
+    void drawLines(QPainter& painter, const QTransform& toDevice, const PatternRect& visible,
+                   const PatternLineStyle& style) const;
+    void drawTexts(QPainter& painter, const QTransform& toDevice, const PatternRect& visible) const;
     const PatternTextStyle& textStyle(const QPaintDevice& device, double capitalHeightPx) const;
-    void drawText(QPainter& painter, const PatternText& text, const QTransform& toDevice, double scale) const;
 
     const CuttingPattern& pattern_;
     mutable std::map<std::pair<int, long long>, PatternTextStyle> styles_;

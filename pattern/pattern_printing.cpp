@@ -1,17 +1,19 @@
 #include "pattern_printing.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPointer>
 #include <memory>
 
-#include "export_dialog.h"
 #include "not_printed_reason.h"
+#include "page_progress_dialog.h"
 #include "paper.h"
-#include "pattern_export.h"
+#include "pattern_command.h"
 #include "print_job.h"
 #include "tiled_pattern.h"
+#include "tiled_pattern_pages.h"
 
 namespace tarvel {
 
@@ -24,51 +26,49 @@ struct PatternPrint {
     QPointer<PrintJob> job;
 };
 
+QString printTitle() { return ExportPatternDialog::title(ExportPatternDialog::Purpose::Print); }
+
 QString notPrintedMessage(const PrintOutcome& outcome) {
     switch (outcome.kind) {
     case PrintOutcome::NoPrinter:
-        return notPrintedReason(outcome, QObject::tr("the cutting pattern")) + ' ' +
-               QObject::tr("Export Cutting Pattern… saves it as a tiled PDF to print elsewhere.");
+        return notPrintedReason(outcome, QCoreApplication::translate("PatternPrinting", "the cutting pattern")) + ' ' +
+               QCoreApplication::translate("PatternPrinting",
+                                           "Export Cutting Pattern… saves it as a tiled PDF to print elsewhere.");
     case PrintOutcome::NotDrawn:
-        return QObject::tr(
+        return QCoreApplication::translate(
+            "PatternPrinting",
             "The pages of the cutting pattern could not be drawn for the printer (the temporary "
             "folder may be full), so nothing was printed.");
-    default: return notPrintedReason(outcome, QObject::tr("the cutting pattern"));
+    default: return notPrintedReason(outcome, QCoreApplication::translate("PatternPrinting", "the cutting pattern"));
     }
 }
 
-}  // namespace
-
-void printCuttingPattern(QWidget* window, double panelAHeightCm) {
-    const KiteDimensions dimensions = computeKiteDimensions(panelAHeightCm);
-    if (!hasPiecesToCut(dimensions)) {
-        QMessageBox::information(window, printDialogTitle, nothingToCutMessage);
-        return;
-    }
-    ExportPatternDialog choices(window, ExportPatternDialog::Purpose::Print);
-    if (choices.exec() != QDialog::Accepted) return;
-    auto print = std::make_shared<PatternPrint>();
-    print->pattern = computeCuttingPattern(dimensions, choices.seamAllowanceMm());
-
-    // The printer names its paper only once the job is under way; the count
-    // asked about is that on the paper of the user's region, which the
-    // first drawing uses too.
+// Past pagesPrintedWithoutAsking pages, whether the user wants them all.
+// The printer names its paper only once the job is under way; the count
+// asked about is that on the paper of the user's region, which the first
+// drawing uses too.
+bool allPagesWanted(QWidget* window, const CuttingPattern& pattern) {
     const QPageLayout regional = withTiledPageMargins(regionalPageLayout());
-    const int pageCount = TiledPatternPages(print->pattern, regional).pageCount();
-    if (pageCount > pagesPrintedWithoutAsking) {
-        const QString question = QObject::tr("The cutting pattern takes %1 pages on %2 paper. Print all %1 pages?")
-                                     .arg(pageCount)
-                                     .arg(paperSizeName(regional));
-        if (QMessageBox::question(window, printDialogTitle, question, QMessageBox::Yes | QMessageBox::No,
-                                  QMessageBox::No) != QMessageBox::Yes)
-            return;
-    }
+    const int pageCount = TiledPatternPages(pattern, regional).pageCount();
+    if (pageCount <= pagesPrintedWithoutAsking) return true;
+    const QString question =
+        QCoreApplication::translate("PatternPrinting",
+                                    "The cutting pattern takes %1 pages on %2 paper. Print all %1 pages?")
+            .arg(pageCount)
+            .arg(paperSizeName(regional));
+    return QMessageBox::question(window, printTitle(), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
+}
 
-    auto draw = [print, window](QPagedPaintDevice& device) {
+// The drawing the job asks for at the printer's paper, under a progress
+// dialog whose Cancel ends the job.
+DrawPage drawingForPrinter(const std::shared_ptr<PatternPrint>& print, QWidget* window) {
+    return [print, window](QPagedPaintDevice& device) {
         if (print->cancelled) return false;
         const int count = TiledPatternPages(print->pattern, withTiledPageMargins(device.pageLayout())).pageCount();
-        PageProgressDialog progress(window, printDialogTitle, QObject::tr("Drawing page %1 of %2 for the printer…"),
-                                    count);
+        PageProgressDialog progress(
+            window, printTitle(),
+            QCoreApplication::translate("PatternPrinting", "Drawing page %1 of %2 for the printer…"), count);
         const bool drawn = drawTiledPattern(print->pattern, device, [&](int done, int all) {
             print->cancelled = !progress.pageDone(done, all);
             return !print->cancelled;
@@ -78,12 +78,23 @@ void printCuttingPattern(QWidget* window, double panelAHeightCm) {
         if (print->cancelled && print->job) print->job->cancel();
         return drawn;
     };
-    auto* job = new PrintJob(window, draw, PrintJob::DefaultTimeLimitMs, KeepDocument::InTemporaryFile);
+}
+
+}  // namespace
+
+void printCuttingPattern(QWidget* window, double panelAHeightCm) {
+    std::optional<PatternCommandStart> start =
+        startPatternCommand(window, panelAHeightCm, ExportPatternDialog::Purpose::Print);
+    if (!start || !allPagesWanted(window, start->pattern)) return;
+    auto print = std::make_shared<PatternPrint>();
+    print->pattern = std::move(start->pattern);
+    auto* job = new PrintJob(window, drawingForPrinter(print, window), PrintJob::DefaultTimeLimitMs,
+                             KeepDocument::InTemporaryFile);
     print->job = job;
     QObject::connect(job, &PrintJob::finished, window, [print, window](const PrintOutcome& outcome) {
         if (outcome.kind == PrintOutcome::Printed || print->cancelled) return;
-        auto* box = new QMessageBox(QMessageBox::Warning, printDialogTitle, notPrintedMessage(outcome), QMessageBox::Ok,
-                                    window);
+        auto* box =
+            new QMessageBox(QMessageBox::Warning, printTitle(), notPrintedMessage(outcome), QMessageBox::Ok, window);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     });

@@ -1,7 +1,9 @@
 // The cutting pattern as SVG, written as plain XML so that every number in
 // the file is the pattern's own, in millimetres.
+#include <QCoreApplication>
 #include <QXmlStreamWriter>
 
+#include "pattern_title.h"
 #include "pattern_writers.h"
 
 namespace tarvel {
@@ -33,18 +35,30 @@ public:
         xml_.setAutoFormattingIndent(1);
         xml_.writeStartDocument();
         xml_.writeStartElement("svg");
+        writeHeading();
+        writeLines();
+        writeLabels();
+        xml_.writeEndElement();
+        xml_.writeEndDocument();
+        return !xml_.hasError();
+    }
+
+private:
+    // The page at true size, one user unit a millimetre, and what it is.
+    void writeHeading() {
         xml_.writeDefaultNamespace("http://www.w3.org/2000/svg");
         xml_.writeAttribute("version", "1.1");
         xml_.writeAttribute("width", mm(pattern_.clothWidthMm) + "mm");
         xml_.writeAttribute("height", mm(pattern_.clothLengthMm) + "mm");
         xml_.writeAttribute("viewBox", "0 0 " + mm(pattern_.clothWidthMm) + ' ' + mm(pattern_.clothLengthMm));
-        const QString height = QString::fromStdString(displayText(pattern_.panelAHeightCm, DisplayPattern::Whole));
-        const QString allowance =
-            QString::fromStdString(displayText(pattern_.seamAllowanceMm / 10.0, DisplayPattern::OneDecimal));
-        xml_.writeTextElement("title", "Tarvel cutting pattern, panel A height " + height + " cm");
-        xml_.writeTextElement("desc", "True size, in millimetres. Seam allowance " + allowance +
-                                          " cm: cut on the dashed lines, sew on the solid lines.");
+        xml_.writeTextElement("title", cuttingPatternTitle(pattern_));
+        xml_.writeTextElement("desc", QCoreApplication::translate("SvgWriter",
+                                                                  "True size, in millimetres. Seam allowance %1 cm: "
+                                                                  "cut on the dashed lines, sew on the solid lines.")
+                                          .arg(patternAllowanceText(pattern_)));
+    }
 
+    void writeLines() {
         xml_.writeStartElement("g");
         xml_.writeAttribute("fill", "none");
         xml_.writeAttribute("stroke", "#000000");
@@ -63,23 +77,16 @@ public:
         for (const PatternPiece& piece : pattern_.pieces) marks(piece.marks);
         xml_.writeEndElement();
         xml_.writeEndElement();
+    }
 
+    void writeLabels() {
         startGroup("labels", {{"font-family", "Liberation Sans, Arial, Helvetica, sans-serif"},
                               {"text-anchor", "middle"},
                               {"fill", "#000000"}});
-        for (const PatternPiece& piece : pattern_.pieces) {
-            for (const PatternText& label : piece.labels) text(label);
-            for (const EdgeLetter& letter : piece.edgeLetters) text(letter.text);
-        }
-        for (const PatternText& note : pattern_.notes) text(note);
+        forEachText(pattern_, [this](const PatternText& t) { text(t); });
         xml_.writeEndElement();
-
-        xml_.writeEndElement();
-        xml_.writeEndDocument();
-        return !xml_.hasError();
     }
 
-private:
     // The pattern's y grows upward, the page's downward.
     QString y(double patternY) const { return mm(pattern_.clothLengthMm - patternY); }
 

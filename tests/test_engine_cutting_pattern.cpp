@@ -15,8 +15,6 @@ using Polygon = std::vector<PatternPoint>;
 
 PatternPoint minus(PatternPoint a, PatternPoint b) { return {a.x - b.x, a.y - b.y}; }
 double cross(PatternPoint a, PatternPoint b) { return a.x * b.y - a.y * b.x; }
-double dot(PatternPoint a, PatternPoint b) { return a.x * b.x + a.y * b.y; }
-double length(PatternPoint a) { return std::hypot(a.x, a.y); }
 
 PatternPoint corner(const Polygon& p, std::size_t i) { return p[i % p.size()]; }
 double edgeLength(const Polygon& p, std::size_t i) { return length(minus(corner(p, i + 1), corner(p, i))); }
@@ -124,6 +122,10 @@ private slots:
     void segmentNOnEdgeF_data() { addHeightRows(); }
     void segmentNOnEdgeF();
     void labels();
+    void textLiesInsideItsPiece_data() { addHeightRows(); }
+    void textLiesInsideItsPiece();
+    void piecesByName();
+    void textsInTheOrderTheyAreDrawn();
     void nothingToCutAtHeightZero();
     void allowanceOutOfRangeIsRefused();
 };
@@ -408,20 +410,74 @@ void TestEngineCuttingPattern::labels() {
     QVERIFY2(cloth.contains(width + " cm wide"), qPrintable(cloth));
 }
 
-void TestEngineCuttingPattern::nothingToCutAtHeightZero() {
-    const KiteDimensions d = computeKiteDimensions(0);
-    QVERIFY(!hasPiecesToCut(d));
-    QVERIFY(hasPiecesToCut(computeKiteDimensions(1)));
-    try {
-        computeCuttingPattern(d, 10);
-        QFAIL("a pattern at height 0");
-    } catch (const std::invalid_argument& e) {
-        QCOMPARE(QString(e.what()), QString("There is nothing to cut at height 0"));
+void TestEngineCuttingPattern::textLiesInsideItsPiece() {
+    // Every word is laid out in the room the engine measures it to take: that
+    // whole box stands inside its piece's sewing line, the notes in panel A.
+    QFETCH(int, height);
+    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(height), 10);
+    auto inside = [](const PatternText& t, const Polygon& outline) {
+        const PatternRect box = textBox(t, laidOutText);
+        const PatternPoint corners[] = {{box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top},
+                                        {box.left, box.top}};
+        for (PatternPoint c : corners)
+            for (std::size_t i = 0; i < outline.size(); ++i)
+                if (cross(minus(corner(outline, i + 1), outline[i]), minus(c, outline[i])) < 0) return false;
+        return box.width() > 0 && box.height() > 0;
+    };
+    for (const PatternPiece& p : pattern.pieces)
+        forEachText(p, [&](const PatternText& t) { QVERIFY2(inside(t, p.sewingOutline), t.text.c_str()); });
+    for (const PatternText& t : pattern.notes)
+        QVERIFY2(inside(t, pattern.piece(PieceId::PanelA).sewingOutline), t.text.c_str());
+}
+
+void TestEngineCuttingPattern::piecesByName() {
+    // The pieces' order is that of every pattern file: panel A, then the
+    // upper pair, then the lower pair, each right before left.
+    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(150), 10);
+    const std::pair<PieceId, const char*> named[] = {{PieceId::PanelA, "Panel A"},
+                                                     {PieceId::UpperBRight, triangleNames[0]},
+                                                     {PieceId::UpperBLeft, triangleNames[1]},
+                                                     {PieceId::LowerBRight, triangleNames[2]},
+                                                     {PieceId::LowerBLeft, triangleNames[3]}};
+    QCOMPARE(pattern.pieces.size(), std::size(named));
+    for (std::size_t i = 0; i < std::size(named); ++i) {
+        QCOMPARE(pattern.piece(named[i].first).name, std::string(named[i].second));
+        QCOMPARE(&pattern.piece(named[i].first), &pattern.pieces[i]);
     }
+}
+
+void TestEngineCuttingPattern::textsInTheOrderTheyAreDrawn() {
+    // Each piece's labels, then its edge letters; after all pieces, the notes.
+    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(333), 10);
+    std::vector<const PatternText*> expected;
+    for (const PatternPiece& p : pattern.pieces) {
+        for (const PatternText& t : p.labels) expected.push_back(&t);
+        for (const EdgeLetter& e : p.edgeLetters) expected.push_back(&e.text);
+    }
+    for (const PatternText& t : pattern.notes) expected.push_back(&t);
+    std::vector<const PatternText*> visited;
+    forEachText(pattern, [&](const PatternText& t) { visited.push_back(&t); });
+    QCOMPARE(visited, expected);
+    // Five pieces' names, counts, heights and letters, the left pieces'
+    // "flip top for bottom", and the two notes.
+    QCOMPARE(visited.size(), std::size_t(5 * 3 + (2 + 4 * 3) + 2 + 2));
+}
+
+void TestEngineCuttingPattern::nothingToCutAtHeightZero() {
+    // The engine names the reason; the program words it for the user
+    // (test_pattern_export and test_command_line check the sentence).
+    const KiteDimensions d = computeKiteDimensions(0);
+    QCOMPARE(cuttingPatternProblem(d, 10), std::optional(PatternProblem::NothingToCut));
+    QCOMPARE(cuttingPatternProblem(computeKiteDimensions(1), 10), std::nullopt);
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, computeCuttingPattern(d, 10));
 }
 
 void TestEngineCuttingPattern::allowanceOutOfRangeIsRefused() {
     const KiteDimensions d = computeKiteDimensions(100);
+    for (int allowance : {-1, 51})
+        QCOMPARE(cuttingPatternProblem(d, allowance), std::optional(PatternProblem::SeamAllowanceOutOfRange));
+    QCOMPARE(cuttingPatternProblem(d, 0), std::nullopt);
+    QCOMPARE(cuttingPatternProblem(d, 50), std::nullopt);
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, computeCuttingPattern(d, -1));
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, computeCuttingPattern(d, 51));
     QCOMPARE(computeCuttingPattern(d, 50).seamAllowanceMm, 50);

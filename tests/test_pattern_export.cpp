@@ -18,6 +18,7 @@
 
 #include "export_dialog.h"
 #include "pattern_export.h"
+#include "pattern_formats.h"
 #include "pattern_files.h"
 #include "pattern_printing.h"
 #include "print_job.h"
@@ -78,6 +79,7 @@ private slots:
     void dialogOffersFormatsAndAllowance();
     void exportsTheChosenFile_data();
     void exportsTheChosenFile();
+    void nothingToCutAtHeightZero_data();
     void nothingToCutAtHeightZero();
     void fileThatCannotBeWrittenIsReported();
     void cancelWritesNothing();
@@ -152,17 +154,31 @@ void TestPatternExport::exportsTheChosenFile() {
     pattern_files::check(expected, dir.path(), {formatIndex == 0 ? "--svg" : "--dxf", dir.filePath(written)});
 }
 
+void TestPatternExport::nothingToCutAtHeightZero_data() {
+    // Both menu commands start the same way, each under its own title.
+    QTest::addColumn<bool>("printing");
+    QTest::addColumn<QString>("expectedTitle");
+    QTest::newRow("export") << false << "Export Cutting Pattern";
+    QTest::newRow("print") << true << "Print Cutting Pattern";
+}
+
 void TestPatternExport::nothingToCutAtHeightZero() {
+    QFETCH(bool, printing);
+    QFETCH(QString, expectedTitle);
     QString title, text;
+    int boxes = 0;
     test::whenModal([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         QVERIFY2(box, modal->metaObject()->className());
+        ++boxes;
         title = box->windowTitle();
         text = box->text();
         box->accept();
     });
-    exportCuttingPattern(nullptr, 0);
-    QCOMPARE(title, QString("Export Cutting Pattern"));
+    if (printing) printCuttingPattern(nullptr, 0);
+    else exportCuttingPattern(nullptr, 0);
+    QCOMPARE(boxes, 1);
+    QCOMPARE(title, expectedTitle);
     QCOMPARE(text, QString("There is nothing to cut at height 0"));
 }
 

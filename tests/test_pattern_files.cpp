@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "pattern_export.h"
+#include "pattern_formats.h"
 #include "pattern_files.h"
 #include "pattern_writers.h"
 

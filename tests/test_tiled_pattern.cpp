@@ -17,10 +17,12 @@
 #include <map>
 #include <optional>
 
-#include "pattern_export.h"
+#include "assembly_map.h"
+#include "pattern_formats.h"
 #include "pattern_tiles.h"
 #include "small_disk.h"
 #include "tiled_pattern.h"
+#include "tiled_pattern_pages.h"
 
 using namespace tarvel;
 
@@ -423,7 +425,7 @@ void TestTiledPattern::pagesAreTheMapAndTheTilesWithPieces() {
     // pdftotext ends each page with a form feed.
     RUN_OR_FAIL(text, "pdftotext", {pdf, "-"});
     const QString map = text.text.split('\f')[0].simplified();
-    QVERIFY2(map.contains(measureSquaresLine), qPrintable(map));
+    QVERIFY2(map.contains(measureSquaresLine()), qPrintable(map));
     QVERIFY(map.contains(skipped ? QString("The %1 grey, crossed-out pages hold nothing to cut").arg(skipped)
                                  : QString("Every page of the grid holds part of a piece")));
     RUN_OR_FAIL(placed, "pdftotext", {"-bbox", pdf, "-"});

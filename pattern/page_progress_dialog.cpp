@@ -1,0 +1,28 @@
+#include "page_progress_dialog.h"
+
+#include <QProgressDialog>
+
+namespace tarvel {
+
+PageProgressDialog::PageProgressDialog(QWidget* parent, const QString& title, const QString& doing, int pageCount)
+    : dialog_(std::make_unique<QProgressDialog>(parent)), doing_(doing) {
+    dialog_->setWindowTitle(title);
+    dialog_->setWindowModality(Qt::WindowModal);
+    dialog_->setRange(0, pageCount);
+    dialog_->setLabelText(doing_.arg(0).arg(pageCount));
+    // Shown only when the pages take a while: a short pattern just appears.
+    dialog_->setMinimumDuration(500);
+    dialog_->setValue(0);
+}
+
+PageProgressDialog::~PageProgressDialog() = default;
+
+bool PageProgressDialog::pageDone(int pagesDone, int pageCount) {
+    dialog_->setMaximum(pageCount);
+    dialog_->setLabelText(doing_.arg(pagesDone).arg(pageCount));
+    // A modal progress dialog handles the user's clicks while it is told.
+    dialog_->setValue(pagesDone);
+    return !dialog_->wasCanceled();
+}
+
+}  // namespace tarvel

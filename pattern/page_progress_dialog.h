@@ -1,0 +1,26 @@
+#pragma once
+// A progress dialog over the pages of a long job, with its page count and
+// Cancel; it appears only once the job has taken a moment.
+
+#include <QString>
+#include <memory>
+
+class QProgressDialog;
+class QWidget;
+
+namespace tarvel {
+
+class PageProgressDialog {
+public:
+    // `doing` holds %1 for the pages done and %2 for all of them.
+    PageProgressDialog(QWidget* parent, const QString& title, const QString& doing, int pageCount);
+    ~PageProgressDialog();
+    // Shows the progress and lets the user act; false once Cancel was pressed.
+    bool pageDone(int pagesDone, int pageCount);
+
+private:
+    std::unique_ptr<QProgressDialog> dialog_;
+    QString doing_;
+};
+
+}  // namespace tarvel

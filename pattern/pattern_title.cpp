@@ -1,0 +1,33 @@
+#include "pattern_title.h"
+
+#include <QCoreApplication>
+#include <stdexcept>
+
+#include "length_units.h"
+
+namespace tarvel {
+
+QString cuttingPatternTitle(const CuttingPattern& pattern) {
+    return QCoreApplication::translate("CuttingPattern", "Tarvel cutting pattern, panel A height %1 cm")
+        .arg(patternHeightText(pattern));
+}
+
+QString patternHeightText(const CuttingPattern& pattern) {
+    return QString::fromStdString(displayText(pattern.panelAHeightCm, DisplayPattern::Whole));
+}
+
+QString patternAllowanceText(const CuttingPattern& pattern) {
+    return QString::fromStdString(displayText(centimetres(pattern.seamAllowanceMm), DisplayPattern::OneDecimal));
+}
+
+QString patternProblemText(PatternProblem problem) {
+    switch (problem) {
+    case PatternProblem::NothingToCut:
+        return QCoreApplication::translate("CuttingPattern", "There is nothing to cut at height 0");
+    case PatternProblem::SeamAllowanceOutOfRange:
+        return QCoreApplication::translate("CuttingPattern", "The seam allowance must be 0 to 5 cm");
+    }
+    throw std::logic_error("a pattern problem without words");
+}
+
+}  // namespace tarvel
