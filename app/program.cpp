@@ -1,13 +1,14 @@
 #include "program.h"
 
+#include <QCoreApplication>
+
 #include "accessibility.h"
-#include "element_painter.h"
 #include "figure_meanings.h"
 #include "height_entry.h"
 #include "pattern_export.h"
 #include "pattern_printing.h"
-#include "plan_pdf.h"
 #include "program_windows.h"
+#include "save_plan_as_pdf.h"
 #include "table_validation.h"
 
 namespace tarvel {
@@ -18,7 +19,6 @@ namespace {
 void prepareApplication() {
     static const bool prepared = [] {
         exitOnTableProblems(allWindowTables());
-        installFontSubstitutions();
         installAccessibility(figureMeanings());
         return true;
     }();
@@ -37,13 +37,14 @@ Program::Program() {
     }
     for (const char* name : sheetHidingOrder()) main_->addSheet(&sheet(QString::fromUtf8(name)));
 
-    main_->addFileCommand(QObject::tr("Export Cutting &Pattern…"), [this] {
+    // The File menu's commands, in the main window's own words.
+    main_->addFileCommand(QCoreApplication::translate("tarvel::MainWindow", "Export Cutting &Pattern…"), [this] {
         exportCuttingPattern(main_.get(), heightValue(main_->heightEntry().lastAcceptedText()));
     });
-    main_->addFileCommand(QObject::tr("P&rint Cutting Pattern…"), [this] {
+    main_->addFileCommand(QCoreApplication::translate("tarvel::MainWindow", "P&rint Cutting Pattern…"), [this] {
         printCuttingPattern(main_.get(), heightValue(main_->heightEntry().lastAcceptedText()));
     });
-    main_->addFileCommand(QObject::tr("Save P&lan as PDF…"),
+    main_->addFileCommand(QCoreApplication::translate("tarvel::MainWindow", "Save P&lan as PDF…"),
                           [this] { savePlanAsPdf(main_.get(), heightValue(main_->heightEntry().lastAcceptedText())); });
 }
 
@@ -51,14 +52,13 @@ Program::~Program() = default;
 
 Sheet& Program::sheet(const QString& name) {
     for (auto& s : sheets_)
-        if (s->windowName() == name) return *s;
+        if (s->content().windowName() == name) return *s;
     qFatal("no sheet named %s", qPrintable(name));
 }
 
 ElementView& Program::window(const QString& name) {
-    ElementView* v = windows_.find(name);
-    if (!v) qFatal("no window named %s", qPrintable(name));
-    return *v;
+    if (main_->view().content().windowName() == name) return main_->view();
+    return sheet(name);
 }
 
 void Program::openSheet(const QString& name) { main_->openSheet(&sheet(name)); }

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "element_painter.h"
 #include "element_view.h"
+#include "twips.h"
 
 namespace tarvel {
 
@@ -24,7 +24,7 @@ QHash<QString, FigureMeaning>& meanings() {
 }
 
 const FigureMeaning* meaningOf(const ElementView& view, const SheetElement& element) {
-    const auto it = meanings().constFind(view.windowName() + '/' + element.name);
+    const auto it = meanings().constFind(view.content().windowName() + '/' + element.name);
     return it == meanings().constEnd() ? nullptr : &*it;
 }
 
@@ -71,7 +71,7 @@ QString describeElement(const ElementView& view, const SheetElement& element) {
 
 QString spokenFigure(const ElementView& view, const SheetElement& element) {
     if (element.kind != Kind::Label || !element.isValueField()) return QString();
-    const QString value = view.fieldText(element.name).trimmed();
+    const QString value = view.content().caption(element.name).trimmed();
     const FigureMeaning* meaning = meaningOf(view, element);
     if (!meaning) return value;
     QStringList words{QString::fromUtf8(meaning->meaning), value};
@@ -104,7 +104,7 @@ public:
         if (!view_) return QString();
         switch (t) {
         case QAccessible::Name: {
-            const QString caption = view_->fieldText(element().name);
+            const QString caption = view_->content().caption(element().name);
             return element().isValueField() ? caption.trimmed() : readable(caption);
         }
         case QAccessible::Description: return describeElement(*view_, element());
@@ -180,7 +180,7 @@ public:
     int elementIndex() const { return index_; }
 
 private:
-    const SheetElement& element() const { return view_->elements()[std::size_t(index_)]; }
+    const SheetElement& element() const { return view_->content().elements()[std::size_t(index_)]; }
     bool isButton() const { return view_ && view_->isClickable(element().name); }
     bool isFigure() const { return view_ && element().isValueField(); }
     QString spoken() const { return view_ ? spokenFigure(*view_, element()) : QString(); }
@@ -211,7 +211,7 @@ public:
 
     QAccessibleInterface* focusChild() const override {
         const QString focused = view()->focusedLabel();
-        const auto& elements = view()->elements();
+        const auto& elements = view()->content().elements();
         for (std::size_t i = 0; i < elements.size(); ++i)
             if (!focused.isEmpty() && elements[i].name == focused) return labelInterface(int(i));
         return QAccessibleWidget::focusChild();
@@ -239,7 +239,7 @@ public:
             QAccessibleInterface* w = QAccessibleWidget::child(i);
             if (w && w->rect().contains(x, y)) return w;
         }
-        const auto& elements = view()->elements();
+        const auto& elements = view()->content().elements();
         for (std::size_t i = 0; i < elements.size(); ++i)  // z-order, topmost first
             if (isShown(elements[i]) && pixelRect(elements[i].box).contains(local)) return labelInterface(int(i));
         return nullptr;
@@ -247,7 +247,7 @@ public:
 
     // The child of a label, by its place in the element table.
     QAccessibleInterface* labelInterface(int element) const {
-        if (labelIds_.empty()) labelIds_.assign(view()->elements().size(), 0);
+        if (labelIds_.empty()) labelIds_.assign(view()->content().elements().size(), 0);
         QAccessible::Id& id = labelIds_[std::size_t(element)];
         if (!id || !QAccessible::accessibleInterface(id))
             id = QAccessible::registerAccessibleInterface(new LabelAccessible(view(), element));
@@ -267,7 +267,7 @@ private:
     // Labels with something to read; lines, shapes and pictures are drawing.
     bool isShown(const SheetElement& e) const {
         if (e.kind != Kind::Label) return false;
-        return e.isValueField() || view()->isClickable(e.name) || !view()->fieldText(e.name).trimmed().isEmpty();
+        return e.isValueField() || view()->isClickable(e.name) || !view()->content().caption(e.name).trimmed().isEmpty();
     }
 
     QAccessibleInterface* itemInterface(const Item& item) const {
@@ -283,7 +283,7 @@ private:
         if (!order_.empty() && orderedWidgets_ == QAccessibleWidget::childCount()) return order_;
         orderedWidgets_ = QAccessibleWidget::childCount();
         std::vector<Item> items;
-        const auto& elements = view()->elements();
+        const auto& elements = view()->content().elements();
         for (std::size_t i = 0; i < elements.size(); ++i)
             if (isShown(elements[i])) items.push_back({int(i), nullptr, pixelRect(elements[i].box)});
         for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
@@ -321,7 +321,7 @@ void announceCaption(ElementView& view, const QString& name) {
     if (!QAccessible::isActive() || !view.isVisible()) return;
     auto* window = dynamic_cast<ElementViewAccessible*>(QAccessible::queryAccessibleInterface(&view));
     if (!window) return;
-    const auto& elements = view.elements();
+    const auto& elements = view.content().elements();
     for (std::size_t i = 0; i < elements.size(); ++i) {
         if (elements[i].name != name) continue;
         QAccessibleEvent event(window->labelInterface(int(i)), QAccessible::NameChanged);
@@ -364,7 +364,7 @@ void announceFocus(ElementView& view, const QString& name) {
         if (!view || view->focusedLabel() != name) return;
         auto* window = dynamic_cast<ElementViewAccessible*>(QAccessible::queryAccessibleInterface(view.data()));
         if (!window) return;
-        const auto& elements = view->elements();
+        const auto& elements = view->content().elements();
         for (std::size_t i = 0; i < elements.size(); ++i) {
             if (elements[i].name != name) continue;
             QAccessibleEvent event(window->labelInterface(int(i)), QAccessible::Focus);
@@ -378,7 +378,7 @@ QAccessibleInterface* elementViewFactory(const QString&, QObject* object) {
     if (!view) return nullptr;
     // Qt asks once per view, as soon as assistive technology looks at it
     // (at the latest when it is shown); from then on its changes are told.
-    QObject::connect(view, &ElementView::fieldTextChanged, view,
+    QObject::connect(view, &ElementView::captionChanged, view,
                      [view](const QString& name) { announceCaption(*view, name); });
     QObject::connect(view, &ElementView::labelFocusChanged, view,
                      [view](const QString& name) { announceFocus(*view, name); });

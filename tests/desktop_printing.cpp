@@ -284,7 +284,7 @@ void TestDesktopPrinting::cleanup() {
 }
 
 void TestDesktopPrinting::clickPrintLabel() {
-    const SheetElement& label = elementNamed(sheet(), QString::fromUtf8(sheet().table().printLabel));
+    const SheetElement& label = elementNamed(sheet(), QString::fromUtf8(sheet().content().table().printLabel));
     QVERIFY(clickAt(sheet().mapToGlobal(pixelRect(label.box).center())));
 }
 

@@ -21,7 +21,7 @@ QWidget* topLevelOf(Program& p, const QString& window) {
 
 // The element a child of the view's interface stands for, found by where it is.
 QString elementAt(const ElementView& view, QAccessibleInterface* child) {
-    for (const SheetElement& e : view.elements()) {
+    for (const SheetElement& e : view.content().elements()) {
         const QRect r = pixelRect(e.box);
         if (e.kind == Kind::Label && QRect(view.mapToGlobal(r.topLeft()), r.size()) == child->rect()) return e.name;
     }
