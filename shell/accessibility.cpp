@@ -267,7 +267,8 @@ private:
     // Labels with something to read; lines, shapes and pictures are drawing.
     bool isShown(const SheetElement& e) const {
         if (e.kind != Kind::Label) return false;
-        return e.isValueField() || view()->isClickable(e.name) || !view()->content().caption(e.name).trimmed().isEmpty();
+        return e.isValueField() || view()->isClickable(e.name) ||
+               !view()->content().caption(e.name).trimmed().isEmpty();
     }
 
     QAccessibleInterface* itemInterface(const Item& item) const {

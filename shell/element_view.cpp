@@ -20,8 +20,6 @@ ElementView::ElementView(const WindowTable& table, WindowDirectory* windows, QWi
 
 QSize ElementView::sizeHint() const { return content_.pixelSize(); }
 
-// Hidden windows, eight of the nine during a pass, change their captions
-// silently: what they show is painted and read afresh when they are shown.
 void ElementView::showCaptionChange(const QString& name) {
     if (!isVisible()) return;
     update();

@@ -14,8 +14,6 @@
 
 namespace tarvel {
 
-class WindowDirectory;
-
 class ElementView : public QWidget {
     Q_OBJECT
 public:

@@ -15,7 +15,11 @@ void installFontSubstitutions() {
 }  // namespace
 
 QFont qtFont(const FontStyle& style) {
-    static const bool substituted = (installFontSubstitutions(), true);
+    // Once per process, before the first font of a table is made.
+    static const bool substituted = [] {
+        installFontSubstitutions();
+        return true;
+    }();
     Q_UNUSED(substituted);
     QFont font(style.face);
     // Point sizes of the tables are whole pixels at 96 dpi (9.75 pt = 13 px);

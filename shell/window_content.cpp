@@ -27,7 +27,9 @@ WindowContent::~WindowContent() {
 
 QString WindowContent::windowName() const { return QString::fromUtf8(table_.name); }
 
-QSize WindowContent::pixelSize() const { return pixelRect(QRect(0, 0, table_.clientWidth, table_.clientHeight)).size(); }
+QSize WindowContent::pixelSize() const {
+    return pixelRect(QRect(0, 0, table_.clientWidth, table_.clientHeight)).size();
+}
 
 std::size_t WindowContent::labelIndex(const QString& name) const {
     const auto it = labels_.constFind(name);

@@ -5,9 +5,9 @@
 // its pictures. The windows on the screen and the plan document are both
 // drawn from these.
 
+#include <QHash>
 #include <QSize>
 #include <QString>
-#include <QHash>
 #include <functional>
 #include <vector>
 

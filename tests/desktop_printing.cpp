@@ -23,7 +23,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-#include "element_painter.h"
+#include "twips.h"
 #include "print_job.h"
 #include "program.h"
 #include "support.h"

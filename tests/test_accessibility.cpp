@@ -5,7 +5,7 @@
 #include <QtTest>
 #include <set>
 
-#include "element_painter.h"
+#include "twips.h"
 #include "program.h"
 #include "support.h"
 

@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 #include <QtTest>
 
-#include "element_painter.h"
+#include "label_layout.h"
 #include "support.h"
 
 using namespace tarvel;

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QtTest>
 
-#include "element_painter.h"
+#include "twips.h"
 #include "figure_meanings.h"
 #include "support.h"
 

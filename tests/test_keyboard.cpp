@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <QtTest>
 
-#include "element_painter.h"
+#include "twips.h"
 #include "program_windows.h"
 #include "support.h"
 

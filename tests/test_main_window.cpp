@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 
-#include "element_painter.h"
 #include "support.h"
 
 using namespace tarvel;
