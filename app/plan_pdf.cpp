@@ -23,7 +23,7 @@ namespace {
 // the main window first, then the sheets in the order of their buttons.
 struct PlanWindows {
     WindowDirectory directory;  // first: the contents leave it as they go
-    WindowContent main{mainWindowTable(), &directory};
+    WindowContent main{mainWindowTable(), &directory};  // not printed; the sheets copy its figures
     std::vector<std::unique_ptr<WindowContent>> sheets;
 
     PlanWindows() {

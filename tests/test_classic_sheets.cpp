@@ -48,8 +48,8 @@ private slots:
     void initialCaptionsBeforeTheFirstEdit();
     void emptiedHeightField_data();
     void emptiedHeightField();
-    void fieldTexts_data();
-    void fieldTexts();
+    void captions_data();
+    void captions();
     void totalComesFromUnroundedLengths();
     void bridlingLengthsAreTheCalculatedTexts();
     void diagramLineJoinsRowToQ_data();
@@ -100,7 +100,7 @@ void TestClassicSheets::emptiedHeightField() {
         QCOMPARE(bridling.content().caption(name), QString("0.0"));
 }
 
-void TestClassicSheets::fieldTexts_data() {
+void TestClassicSheets::captions_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("height");
     QTest::addColumn<QString>("field");
@@ -166,7 +166,7 @@ void TestClassicSheets::fieldTexts_data() {
     row(Bridling, "05", "Answer", "5");
 }
 
-void TestClassicSheets::fieldTexts() {
+void TestClassicSheets::captions() {
     QFETCH(QString, window);
     QFETCH(QString, height);
     QFETCH(QString, field);
