@@ -22,8 +22,10 @@ namespace {
 // The contents of the program's windows, as the program builds its windows:
 // the main window first, then the sheets in the order of their buttons.
 struct PlanWindows {
-    WindowDirectory directory;  // first: the contents leave it as they go
-    WindowContent main{mainWindowTable(), &directory};  // not printed; the sheets copy its figures
+    // First, so that it is gone last: the contents leave it as they go.
+    WindowDirectory directory;
+    // Not printed: the sheets copy its figures.
+    WindowContent main{mainWindowTable(), &directory};
     std::vector<std::unique_ptr<WindowContent>> sheets;
 
     PlanWindows() {
