@@ -3,13 +3,12 @@
 #include <QCoreApplication>
 
 #include "accessibility_installation.h"
-#include "element_painter.h"
 #include "figure_meanings.h"
 #include "height_entry.h"
 #include "pattern_export.h"
 #include "pattern_printing.h"
-#include "plan_pdf.h"
 #include "program_windows.h"
+#include "save_plan_as_pdf.h"
 #include "table_validation.h"
 
 namespace tarvel {
@@ -20,7 +19,6 @@ namespace {
 void prepareApplication() {
     static const bool prepared = [] {
         exitOnTableProblems(allWindowTables());
-        installFontSubstitutions();
         installAccessibility(figureMeanings(), allWindowTables());
         return true;
     }();
@@ -54,14 +52,13 @@ Program::~Program() = default;
 
 Sheet& Program::sheet(const QString& name) {
     for (auto& s : sheets_)
-        if (s->windowName() == name) return *s;
+        if (s->content().windowName() == name) return *s;
     qFatal("no sheet named %s", qPrintable(name));
 }
 
 ElementView& Program::window(const QString& name) {
-    ElementView* v = windows_.find(name);
-    if (!v) qFatal("no window named %s", qPrintable(name));
-    return *v;
+    if (main_->view().content().windowName() == name) return main_->view();
+    return sheet(name);
 }
 
 void Program::openSheet(const QString& name) { main_->openSheet(&sheet(name)); }

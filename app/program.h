@@ -23,6 +23,7 @@ public:
     Sheet& sheet(const QString& name);
     // Any window by name, "Main" included.
     ElementView& window(const QString& name);
+    // The contents of all windows, main first.
     const WindowDirectory& windows() const { return windows_; }
 
     // Does what a click on the sheet's button on the main window does.

@@ -34,7 +34,7 @@ void measure(const char* what, const std::function<void(QPlainTextEdit*)>& prepa
     bench::EnginePass engine;
     const bench::Medians m = bench::alternatingMedians([&] { edit(field, step++); }, [&] { engine.run(); }, 400);
     bench::report(what, m.seconds, m.baselineSeconds, "engine pass alone", 5.0);
-    if (program.window("Main").fieldText("ValueArea") == "0.0")
+    if (program.window("Main").content().caption("ValueArea") == "0.0")
         std::printf("  (the passes did not reach the main window: the figure above is wrong)\n");
 }
 

@@ -42,7 +42,7 @@ void benchPaintAndPrint() {
         tarvel::Sheet& sheet = program.sheet(name);
         // The nail board's arcs are part of its page once it has been opened.
         sheet.openingStep();
-        const tarvel::WindowTable& spec = sheet.table();
+        const tarvel::WindowTable& spec = sheet.content().table();
         const tarvel::WindowTable emptySpec{"frmEmpty", "", spec.clientWidth, spec.clientHeight, false, "", {},
                                             {},         1,  spec.background};
         const tarvel::Sheet empty(emptySpec);

@@ -15,7 +15,7 @@ QAccessibleInterface* elementViewFactory(const QString&, QObject* object) {
     if (!view) return nullptr;
     // Qt asks once per view, as soon as assistive technology looks at it
     // (at the latest when it is shown); from then on its changes are told.
-    QObject::connect(view, &ElementView::fieldTextChanged, view,
+    QObject::connect(view, &ElementView::captionChanged, view,
                      [view](const QString& name) { tellCaptionChanged(*view, name); });
     QObject::connect(view, &ElementView::labelFocusChanged, view,
                      [view](const QString& name) { tellLabelFocused(*view, name); });

@@ -50,7 +50,7 @@ ElementMeanings& programMeanings() {
 }
 
 const ElementMeaning* meaningOf(const ElementView& view, const SheetElement& element) {
-    return programMeanings().find(view.windowName(), element.name);
+    return programMeanings().find(view.content().windowName(), element.name);
 }
 
 }  // namespace tarvel

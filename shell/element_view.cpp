@@ -5,94 +5,31 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "element_painter.h"
+#include "colour_scheme.h"
 #include "reading_order.h"
+#include "twips.h"
 #include "window_directory.h"
+#include "window_painter.h"
 
 namespace tarvel {
 
 ElementView::ElementView(const WindowTable& table, WindowDirectory* windows, QWidget* parent)
-    : QWidget(parent), table_(table), windows_(windows) {
-    elements_.reserve(table.rows.size());
-    for (const ElementRow& row : table.rows) elements_.push_back(parseElementRow(row));
-    captions_.resize(elements_.size());
-    for (std::size_t i = 0; i < elements_.size(); ++i) {
-        const SheetElement& e = elements_[i];
-        if (e.kind == Kind::Image || e.kind == Kind::PictureBox) startDecodingPicture(e.content.picture);
-        if (e.kind != Kind::Label) continue;
-        captions_[i] = QString::fromUtf8(e.content.caption);
-        labels_.insert(e.name, i);
-        if (e.content.quantity) {
-            const auto pattern = parseDisplayPattern(e.content.pattern);
-            if (!pattern)
-                qFatal("%s: %s has no display pattern \"%s\"", table.name, qPrintable(e.name), e.content.pattern);
-            boundFields_.push_back({i, *pattern});
-        } else if (e.content.sourceField) {
-            copiedFields_.push_back({i});
-        }
-    }
+    : QWidget(parent), content_(table, windows) {
+    content_.setCaptionListener([this](const QString& name) { showCaptionChange(name); });
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(sizeHint());
-    if (windows) windows->add(this);
 }
 
-QString ElementView::windowName() const { return QString::fromUtf8(table_.name); }
+QSize ElementView::sizeHint() const { return content_.pixelSize(); }
 
-QSize ElementView::sizeHint() const { return pixelRect(QRect(0, 0, table_.clientWidth, table_.clientHeight)).size(); }
-
-std::size_t ElementView::labelNamed(const QString& name) const {
-    const auto it = labels_.constFind(name);
-    if (it == labels_.constEnd()) qFatal("%s has no label %s", table_.name, qPrintable(name));
-    return *it;
-}
-
-QString ElementView::fieldText(const QString& name) const { return captions_[labelNamed(name)]; }
-
-void ElementView::setFieldText(const QString& name, const QString& text) { setCaption(labelNamed(name), text); }
-
-void ElementView::setCaption(std::size_t element, const QString& text) {
-    QString& caption = captions_[element];
-    if (caption == text) return;
-    caption = text;
-    if (!isVisible()) return;  // painted and read afresh when shown
+void ElementView::showCaptionChange(const QString& name) {
+    if (!isVisible()) return;
     update();
-    emit fieldTextChanged(elements_[element].name);
-}
-
-const QString& ElementView::captionOf(const SheetElement& e) const {
-    return captions_[static_cast<std::size_t>(&e - elements_.data())];
-}
-
-void ElementView::refreshValueFields(const KiteDimensions& record, const QString& decimalSeparator) {
-    const std::string separator = decimalSeparator.toStdString();
-    for (const BoundField& f : boundFields_) {
-        const double value = record.*elements_[f.element].content.quantity;
-        setCaption(f.element, QString::fromStdString(displayText(value, f.pattern, separator)));
-    }
-}
-
-void ElementView::copyFieldTexts(const WindowDirectory& windows, CopyWhen when) {
-    for (CopiedField& f : copiedFields_) {
-        if (elements_[f.element].content.copyWhen != when) continue;
-        if (f.foundIn != &windows) findSource(f, windows);
-        if (f.source) setCaption(f.element, f.source->captions_[f.sourceElement]);
-    }
-}
-
-void ElementView::findSource(CopiedField& field, const WindowDirectory& windows) const {
-    const Content& content = elements_[field.element].content;
-    // The tables were checked at start-up: a missing source here is a fault.
-    const ElementView* source = windows.find(QString::fromUtf8(content.sourceWindow));
-    if (!source)
-        qFatal("%s: %s copies from a missing window %s", table_.name, qPrintable(elements_[field.element].name),
-               content.sourceWindow);
-    field.foundIn = &windows;
-    field.source = source;
-    field.sourceElement = source->labelNamed(QString::fromUtf8(content.sourceField));
+    emit captionChanged(name);
 }
 
 void ElementView::setClickHandler(const QString& labelName, std::function<void()> handler) {
-    labelNamed(labelName);  // an unknown label is a fault of the program
+    content_.label(labelName);  // an unknown label is a fault of the program
     clickHandlers_.insert(labelName, std::move(handler));
     // Tab reaches the view; a mouse click leaves the focus where it is.
     setFocusPolicy(Qt::TabFocus);
@@ -108,7 +45,7 @@ QStringList ElementView::clickableLabelsInOrder() const {
     QStringList names;
     for (const ReadingItem& item : readingOrder(*this)) {
         if (item.element < 0) continue;  // a child widget
-        const SheetElement& e = elements_[std::size_t(item.element)];
+        const SheetElement& e = content_.elements()[std::size_t(item.element)];
         if (isClickable(e.name)) names << e.name;
     }
     return names;
@@ -117,7 +54,7 @@ QStringList ElementView::clickableLabelsInOrder() const {
 QString ElementView::focusedLabel() const { return hasFocus() ? focused_ : QString(); }
 
 void ElementView::focusLabel(const QString& labelName, Qt::FocusReason reason) {
-    if (!isClickable(labelName)) qFatal("%s: %s takes no clicks", table_.name, qPrintable(labelName));
+    if (!isClickable(labelName)) qFatal("%s: %s takes no clicks", content_.table().name, qPrintable(labelName));
     const bool byKeyboard =
         reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
     ringShown_ = byKeyboard || (ringShown_ && hasFocus());
@@ -190,39 +127,22 @@ bool ElementView::focusNextPrevChild(bool next) {
 
 void ElementView::setBackgroundClickHandler(std::function<void()> handler) { backgroundClick_ = std::move(handler); }
 
-void ElementView::paintContent(QPainter& painter) const {
-    WindowPicture picture{
-        table_.background,  sizeHint(), &elements_, [this](const SheetElement& e) { return captionOf(e); }, &arcs_,
-        table_.codePenWidth};
-    paintWindow(painter, picture);
-}
-
 QImage ElementView::renderImage() const {
     QImage image(sizeHint(), QImage::Format_RGB32);
     QPainter painter(&image);
-    paintContent(painter);
+    paintWindow(painter, content_);
     return image;
-}
-
-void ElementView::drawArcs(const std::vector<CodeArc>& arcs) {
-    arcs_ = arcs;
-    update();
-}
-
-void ElementView::clearArcs() {
-    arcs_.clear();
-    update();
 }
 
 void ElementView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // A sizable sheet made larger shows more of its background.
-    painter.fillRect(rect(), toQColor(table_.background));
-    paintContent(painter);
+    painter.fillRect(rect(), toQColor(content_.table().background));
+    paintWindow(painter, content_);
     // The focus ring belongs to the screen only: drawn after the content,
     // a dotted rectangle inside the label's border, as desktop toolkits draw it.
     if (focusRingShown()) {
-        const QRect box = pixelRect(elements_[labelNamed(focused_)].box);
+        const QRect box = pixelRect(content_.label(focused_).box);
         QPen pen(Qt::black, 1, Qt::DotLine);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
@@ -230,9 +150,8 @@ void ElementView::paintEvent(QPaintEvent*) {
     }
 }
 
-// Labels and pictures take clicks; lines and shapes let them through.
-const SheetElement* ElementView::clickableLabelAt(QPoint pos) const {
-    for (const SheetElement& e : elements_) {
+const SheetElement* ElementView::labelOrPictureAt(QPoint pos) const {
+    for (const SheetElement& e : content_.elements()) {
         const bool takesClicks = e.kind == Kind::Label || e.kind == Kind::Image || e.kind == Kind::PictureBox;
         if (takesClicks && pixelRect(e.box).contains(pos)) return &e;
     }
@@ -241,7 +160,7 @@ const SheetElement* ElementView::clickableLabelAt(QPoint pos) const {
 
 void ElementView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    const SheetElement* hit = clickableLabelAt(event->position().toPoint());
+    const SheetElement* hit = labelOrPictureAt(event->position().toPoint());
     if (!hit) {
         if (backgroundClick_) backgroundClick_();
         return;
@@ -250,7 +169,7 @@ void ElementView::mousePressEvent(QMouseEvent* event) {
 }
 
 void ElementView::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && !clickableLabelAt(event->position().toPoint()) && backgroundClick_)
+    if (event->button() == Qt::LeftButton && !labelOrPictureAt(event->position().toPoint()) && backgroundClick_)
         backgroundClick_();
 }
 

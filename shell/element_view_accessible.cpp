@@ -2,7 +2,8 @@
 
 #include <QTimer>
 
-#include "element_painter.h"
+#include "label_layout.h"
+#include "twips.h"
 #include "element_view.h"
 #include "label_accessible.h"
 
@@ -26,7 +27,7 @@ QAccessible::State ElementViewAccessible::state() const {
 
 QAccessibleInterface* ElementViewAccessible::focusChild() const {
     const QString focused = view()->focusedLabel();
-    const auto& elements = view()->elements();
+    const auto& elements = view()->content().elements();
     for (std::size_t i = 0; i < elements.size(); ++i)
         if (!focused.isEmpty() && elements[i].name == focused) return labelInterface(int(i));
     return QAccessibleWidget::focusChild();
@@ -51,7 +52,7 @@ QAccessibleInterface* ElementViewAccessible::childAt(int x, int y) const {
         QAccessibleInterface* w = QAccessibleWidget::child(i);
         if (w && w->rect().contains(x, y)) return w;
     }
-    const auto& elements = view()->elements();
+    const auto& elements = view()->content().elements();
     for (std::size_t i = 0; i < elements.size(); ++i)  // z-order, topmost first
         if (hasSomethingToRead(*view(), elements[i]) && pixelRect(elements[i].box).contains(local))
             return labelInterface(int(i));
@@ -59,7 +60,7 @@ QAccessibleInterface* ElementViewAccessible::childAt(int x, int y) const {
 }
 
 QAccessibleInterface* ElementViewAccessible::labelInterface(int element) const {
-    if (labelIds_.empty()) labelIds_.assign(view()->elements().size(), 0);
+    if (labelIds_.empty()) labelIds_.assign(view()->content().elements().size(), 0);
     QAccessible::Id& id = labelIds_[std::size_t(element)];
     if (!id || !QAccessible::accessibleInterface(id))
         id = QAccessible::registerAccessibleInterface(new LabelAccessible(view(), element));
@@ -86,7 +87,7 @@ namespace {
 void tellOfLabel(ElementView& view, const QString& label, QAccessible::Event type) {
     auto* window = dynamic_cast<ElementViewAccessible*>(QAccessible::queryAccessibleInterface(&view));
     if (!window) return;
-    const auto& elements = view.elements();
+    const auto& elements = view.content().elements();
     for (std::size_t i = 0; i < elements.size(); ++i) {
         if (elements[i].name != label) continue;
         QAccessibleEvent event(window->labelInterface(int(i)), type);

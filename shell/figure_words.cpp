@@ -18,7 +18,7 @@ QString describeElement(const ElementView& view, const SheetElement& element) {
 
 QString spokenFigure(const ElementView& view, const SheetElement& element) {
     if (element.kind != Kind::Label || !element.isValueField()) return QString();
-    const QString value = view.fieldText(element.name).trimmed();
+    const QString value = view.content().caption(element.name).trimmed();
     const ElementMeaning* meaning = meaningOf(view, element);
     if (!meaning) return value;
     //: A figure as spoken: what it stands for, its value and its unit in words, "Sail A 100.0 centimetres".

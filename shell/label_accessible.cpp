@@ -3,7 +3,8 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "element_painter.h"
+#include "label_layout.h"
+#include "twips.h"
 #include "element_view.h"
 #include "figure_words.h"
 
@@ -32,7 +33,7 @@ QString LabelAccessible::text(QAccessible::Text t) const {
     if (!view_) return QString();
     switch (t) {
     case QAccessible::Name: {
-        const QString caption = view_->fieldText(element().name);
+        const QString caption = view_->content().caption(element().name);
         return element().isValueField() ? caption.trimmed() : readable(caption);
     }
     case QAccessible::Description: return describeElement(*view_, element());
@@ -89,7 +90,7 @@ QString LabelAccessible::attributes(int, int* startOffset, int* endOffset) const
     return QString();
 }
 
-const SheetElement& LabelAccessible::element() const { return view_->elements()[std::size_t(index_)]; }
+const SheetElement& LabelAccessible::element() const { return view_->content().elements()[std::size_t(index_)]; }
 
 bool LabelAccessible::isButton() const { return view_ && view_->isClickable(element().name); }
 

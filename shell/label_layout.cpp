@@ -2,6 +2,10 @@
 
 #include <QFontMetricsF>
 
+#include "sheet_element.h"
+#include "table_fonts.h"
+#include "twips.h"
+
 namespace tarvel {
 
 namespace {
@@ -59,6 +63,34 @@ QStringList layoutLabelLines(const QString& caption, double availableWidth, cons
 QStringList layoutLabelLines(const QString& caption, double availableWidth, const QFontMetricsF& metrics) {
     return layoutLabelLines(caption, availableWidth,
                             [&metrics](const QString& s) { return metrics.horizontalAdvance(s); });
+}
+
+QRect labelTextArea(const SheetElement& label) {
+    const QRect box = pixelRect(label.box);
+    return label.frame ? box.adjusted(1, 1, -1, -1) : box;
+}
+
+QFont labelFont(const SheetElement& label) { return qtFont(label.font.value_or(defaultDialogFont())); }
+
+QStringList labelLines(const SheetElement& label, const QString& caption) {
+    return layoutLabelLines(caption, labelTextArea(label).width(), QFontMetricsF(labelFont(label)));
+}
+
+std::vector<PlacedLine> placedLabelLines(const SheetElement& label, const QString& caption) {
+    const QRect area = labelTextArea(label);
+    const QFontMetricsF metrics(labelFont(label));
+    std::vector<PlacedLine> placed;
+    double y = area.top();
+    for (const QString& line : layoutLabelLines(caption, area.width(), metrics)) {
+        if (y >= area.bottom() + 1) break;  // below the box: not drawn
+        const double w = metrics.horizontalAdvance(line);
+        double x = area.left();
+        if (label.align == Align::Right) x = area.left() + area.width() - w;
+        else if (label.align == Align::Centre) x = area.left() + (area.width() - w) / 2;
+        placed.push_back({line, QRectF(x, y, w, metrics.height()), y + metrics.ascent()});
+        y += metrics.height();
+    }
+    return placed;
 }
 
 }  // namespace tarvel

@@ -2,16 +2,17 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
 
-#include "element_painter.h"
+#include "colour_scheme.h"
 #include "figure_words.h"
 #include "height_field.h"
 #include "main_window_table.h"
+#include "table_fonts.h"
+#include "twips.h"
 #include "window_pass.h"
 
 namespace tarvel {
@@ -71,7 +72,7 @@ void MainWindow::addHeightField() {
     field_->setObjectName("Answer");
     field_->setAccessibleName(tr("Panel A height, cm"));
     field_->setAccessibleDescription(tr("Maximum 800 cm"));
-    for (const SheetElement& e : view_->elements()) {
+    for (const SheetElement& e : view_->content().elements()) {
         if (e.kind != Kind::TextBox) continue;
         field_->setGeometry(pixelRect(e.box));
         field_->setFont(qtFont(*e.font));
@@ -94,7 +95,7 @@ QPlainTextEdit* MainWindow::heightField() { return field_; }
 
 void MainWindow::runPass(double height) {
     const KiteDimensions record = computeKiteDimensions(height);
-    refreshAllWindows(windows_, record, QLocale::system().decimalPoint());
+    refreshAllWindows(windows_, record, windowsDecimalSeparator());
     announceTimer_->start();
 }
 
@@ -112,7 +113,7 @@ void MainWindow::announceChange() {
     QStringList parts;
     if (!pendingCorrection_.isEmpty()) parts << pendingCorrection_;
     pendingCorrection_.clear();
-    for (const SheetElement& e : view_->elements())
+    for (const SheetElement& e : view_->content().elements())
         if (e.isValueField()) parts << spokenFigure(*view_, e);
     announcer_.announce(parts.join(". "));
 }

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "element_painter.h"
+#include "label_layout.h"
+#include "twips.h"
 #include "element_view.h"
 
 namespace tarvel {
@@ -34,12 +35,12 @@ std::vector<std::size_t> readingOrder(const std::vector<QRect>& boxes) {
 bool hasSomethingToRead(const ElementView& view, const SheetElement& element) {
     if (element.kind != Kind::Label) return false;
     return element.isValueField() || view.isClickable(element.name) ||
-           !view.fieldText(element.name).trimmed().isEmpty();
+           !view.content().caption(element.name).trimmed().isEmpty();
 }
 
 std::vector<ReadingItem> readingOrder(const ElementView& view) {
     std::vector<ReadingItem> items;
-    const auto& elements = view.elements();
+    const auto& elements = view.content().elements();
     for (std::size_t i = 0; i < elements.size(); ++i)
         if (hasSomethingToRead(view, elements[i])) items.push_back({int(i), nullptr, pixelRect(elements[i].box)});
     for (QWidget* child : view.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

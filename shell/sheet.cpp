@@ -12,11 +12,10 @@
 #include <QTimer>
 
 #include "atomic_file.h"
-#include "element_painter.h"
 #include "not_printed_reason.h"
 #include "print_job.h"
 #include "sheet_placement.h"
-#include "window_directory.h"
+#include "window_painter.h"
 
 #include <xcb/xcb.h>
 
@@ -69,7 +68,7 @@ void Sheet::showBesideMain(const QWidget& mainWindow, bool fromKeyboard) {
     placedAt_ = sheetPosition(mainFrame, sheetFrame, mainWindow.screen()->availableGeometry());
     placed_ = true;
     move(placedAt_);
-    forbidMovingByUser(*this, table().sizable);
+    forbidMovingByUser(*this, content().table().sizable);
     show();
     raise();
     activateWindow();
@@ -88,8 +87,8 @@ void Sheet::keyPressEvent(QKeyEvent* event) {
 }
 
 void Sheet::openingStep() {
-    if (windows()) copyFieldTexts(*windows(), CopyWhen::OnOpen);
-    if (!table().openingArcs.empty()) drawArcs(table().openingArcs);
+    content().openingStep();
+    update();
 }
 
 void Sheet::moveEvent(QMoveEvent* event) {
@@ -105,24 +104,17 @@ void Sheet::hideEvent(QHideEvent* event) {
     ElementView::hideEvent(event);
     // Hidden by the program: the arcs go and the next opening draws them
     // again. A hide by the window system (minimising) keeps them.
-    if (!event->spontaneous()) clearArcs();
+    if (!event->spontaneous()) {
+        content().clearArcs();
+        update();
+    }
 }
 
 bool Sheet::printTo(QPagedPaintDevice& page) const {
     QPainter painter;
     if (!painter.begin(&page)) return false;
-    paintPrintedPage(painter);
+    paintPrintedPage(painter, content());
     return painter.end();
-}
-
-void Sheet::paintPrintedPage(QPainter& painter) const {
-    painter.save();
-    // At its size on the screen: 96 pixels to the inch.
-    const double scale = painter.device()->logicalDpiX() / 96.0;
-    painter.scale(scale, scale);
-    painter.setClipRect(QRect(QPoint(0, 0), sizeHint()));
-    paintContent(painter);
-    painter.restore();
 }
 
 void Sheet::printPage() {

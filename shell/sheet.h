@@ -7,7 +7,6 @@
 #include "element_view.h"
 
 class QPagedPaintDevice;
-class QPainter;
 
 namespace tarvel {
 
@@ -28,7 +27,8 @@ public:
     // label ("PRINT THIS PAGE"), ringed when opened from the keyboard; then
     // the opening step.
     void showBesideMain(const QWidget& mainWindow, bool fromKeyboard = false);
-    // Copies the texts taken on opening and draws the opening arcs.
+    // The content's opening step (the copies taken on opening, the opening
+    // arcs), shown at once.
     void openingStep();
 
     // Prints the client area as one page on the default printer, without
@@ -38,9 +38,6 @@ public:
     // Paints the page onto a printer or PDF writer whose page is set up;
     // false if it cannot begin.
     bool printTo(QPagedPaintDevice& page) const;
-    // The same page with a painter already begun on such a device, for a
-    // document of several pages; the painter's state is left as it was.
-    void paintPrintedPage(QPainter& painter) const;
 
 signals:
     // Escape was pressed on the sheet: the user wants the main window back.

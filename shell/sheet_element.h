@@ -5,19 +5,12 @@
 #include <QLine>
 #include <QRect>
 #include <QString>
-#include <cstdint>
 #include <optional>
 
+#include "colour_scheme.h"
 #include "element_table.h"
 
 namespace tarvel {
-
-// 0x00BBGGRR, or 0x80000000 + index for a colour of the desktop's scheme.
-using Colour = std::uint32_t;
-constexpr Colour WindowBackground = 0x80000005;
-constexpr Colour WindowText = 0x80000008;
-constexpr Colour ButtonFace = 0x8000000F;
-constexpr Colour ButtonText = 0x80000012;
 
 enum class Align { Left, Right, Centre };
 enum class ShapeKind { Rectangle, Oval, Circle };
@@ -63,6 +56,7 @@ struct SheetElement {
     bool multiLine = false;
 
     Content content;
+    std::optional<DisplayPattern> displayPattern;  // a bound field's, parsed from its content
 
     bool isValueField() const { return content.quantity != nullptr || content.sourceField != nullptr; }
 };

@@ -1,14 +1,20 @@
 #include "window_directory.h"
 
-#include "element_view.h"
+#include <algorithm>
+
+#include "window_content.h"
 
 namespace tarvel {
 
-void WindowDirectory::add(ElementView* view) { views_.push_back(view); }
+void WindowDirectory::add(WindowContent* window) { windows_.push_back(window); }
 
-ElementView* WindowDirectory::find(const QString& name) const {
-    for (ElementView* v : views_)
-        if (v->windowName() == name) return v;
+void WindowDirectory::remove(WindowContent* window) {
+    windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
+}
+
+WindowContent* WindowDirectory::find(const QString& name) const {
+    for (WindowContent* w : windows_)
+        if (w->windowName() == name) return w;
     return nullptr;
 }
 

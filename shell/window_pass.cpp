@@ -1,13 +1,17 @@
 #include "window_pass.h"
 
-#include "element_view.h"
+#include <QLocale>
+
+#include "window_content.h"
 #include "window_directory.h"
 
 namespace tarvel {
 
 void refreshAllWindows(const WindowDirectory& windows, const KiteDimensions& record, const QString& decimalSeparator) {
-    for (ElementView* v : windows.all()) v->refreshValueFields(record, decimalSeparator);
-    for (ElementView* v : windows.all()) v->copyFieldTexts(windows, CopyWhen::EveryPass);
+    for (WindowContent* w : windows.all()) w->refreshValueFields(record, decimalSeparator);
+    for (WindowContent* w : windows.all()) w->copyCaptions(CopyWhen::EveryPass);
 }
+
+QString windowsDecimalSeparator() { return QLocale::system().decimalPoint(); }
 
 }  // namespace tarvel

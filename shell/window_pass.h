@@ -1,5 +1,7 @@
 #pragma once
-// One pass over every window: bound fields first, then the copies.
+// One pass over every window: bound fields first, then the copies. The
+// main window runs it for every edit of the height, and the plan document
+// once for its record.
 
 #include <QString>
 
@@ -10,5 +12,8 @@ namespace tarvel {
 class WindowDirectory;
 
 void refreshAllWindows(const WindowDirectory& windows, const KiteDimensions& record, const QString& decimalSeparator);
+
+// The decimal separator the windows write their figures with: the user's own.
+QString windowsDecimalSeparator();
 
 }  // namespace tarvel

@@ -26,9 +26,9 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-#include "element_painter.h"
 #include "not_printed_reason.h"
 #include "paper.h"
+#include "twips.h"
 #include "print_job.h"
 #include "print_system.h"
 #include "program.h"
@@ -316,7 +316,7 @@ void TestDesktopPrinting::showSheet() {
 }
 
 void TestDesktopPrinting::clickPrintLabel() {
-    const SheetElement& label = elementNamed(sheet(), QString::fromUtf8(sheet().table().printLabel));
+    const SheetElement& label = elementNamed(sheet(), QString::fromUtf8(sheet().content().table().printLabel));
     QVERIFY(clickAt(sheet().mapToGlobal(pixelRect(label.box).center())));
 }
 

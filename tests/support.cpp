@@ -48,14 +48,14 @@ QList<QAccessibleInterface*> accessibleTree(QWidget* topLevel) {
 void typeHeight(Program& program, const QString& text) { program.mainWindow().heightField()->setPlainText(text); }
 
 const SheetElement* elementNamedIfAny(const ElementView& view, const QString& name) {
-    for (const SheetElement& e : view.elements())
+    for (const SheetElement& e : view.content().elements())
         if (e.name == name) return &e;
     return nullptr;
 }
 
 const SheetElement& elementNamed(const ElementView& view, const QString& name) {
     const SheetElement* e = elementNamedIfAny(view, name);
-    if (!e) qFatal("%s has no element named \"%s\"", qPrintable(view.windowName()), qPrintable(name));
+    if (!e) qFatal("%s has no element named \"%s\"", qPrintable(view.content().windowName()), qPrintable(name));
     return *e;
 }
 
@@ -76,7 +76,7 @@ PrintedPage printAndRasterise(const Sheet& sheet, int dotsPerInch) {
     QTemporaryDir dir;
     if (!dir.isValid()) return {{}, "no temporary folder: " + dir.errorString()};
     const QString pdf = dir.filePath("page.pdf");
-    if (!printToPdf(sheet, pdf)) return {{}, sheet.windowName() + " could not begin printing to " + pdf};
+    if (!printToPdf(sheet, pdf)) return {{}, sheet.content().windowName() + " could not begin printing to " + pdf};
     const QString base = dir.filePath("page");
     QProcess rasteriser;
     rasteriser.start("pdftoppm", {"-r", QString::number(dotsPerInch), "-png", "-singlefile", pdf, base});

@@ -6,7 +6,7 @@
 #include <memory>
 #include <set>
 
-#include "element_painter.h"
+#include "twips.h"
 #include "program.h"
 #include "support.h"
 
@@ -24,7 +24,7 @@ QRect screenRect(const ElementView& view, const SheetElement& e) {
 // stands for; empty when it stands for nothing the window has.
 QString childName(const ElementView& view, QAccessibleInterface* child) {
     if (child->object()) return child->object()->objectName();
-    for (const SheetElement& e : view.elements())
+    for (const SheetElement& e : view.content().elements())
         if (e.kind == Kind::Label && screenRect(view, e) == child->rect()) return e.name;
     return QString();
 }
@@ -51,7 +51,7 @@ QAccessibleInterface* findLabel(Program& p, const QString& window, const QString
 QStringList tabWalk(ElementView& view) {
     view.setFocus(Qt::TabFocusReason);
     QStringList walked;
-    while (view.hasFocus() && !walked.contains(view.focusedLabel()) && walked.size() <= int(view.elements().size())) {
+    while (view.hasFocus() && !walked.contains(view.focusedLabel()) && walked.size() <= int(view.content().elements().size())) {
         walked << view.focusedLabel();
         QTest::keyClick(&view, Qt::Key_Tab);
     }
@@ -146,11 +146,11 @@ void TestAccessibility::everyFigureIsNamedByItsCaption() {
     test::typeHeight(p, "437");
     for (const QString& window : test::windowNames()) {
         ElementView& view = p.window(window);
-        for (const SheetElement& e : view.elements()) {
+        for (const SheetElement& e : view.content().elements()) {
             if (!e.isValueField()) continue;
             QAccessibleInterface* child = findLabel(p, window, e.name);
             QVERIFY2(child, qPrintable(window + "/" + e.name));
-            QCOMPARE(child->text(QAccessible::Name), view.fieldText(e.name).trimmed());
+            QCOMPARE(child->text(QAccessible::Name), view.content().caption(e.name).trimmed());
             QVERIFY2(!child->text(QAccessible::Description).isEmpty(),
                      qPrintable(window + "/" + e.name + " has no description"));
         }
@@ -174,8 +174,8 @@ void TestAccessibility::onlyLabelsAreChildren() {
             const SheetElement* e = test::elementNamedIfAny(view, names[i]);
             QVERIFY2(e && e->kind == Kind::Label, qPrintable(window + "/" + names[i]));
         }
-        for (const SheetElement& e : view.elements())
-            if (e.kind == Kind::Label && !view.fieldText(e.name).trimmed().isEmpty())
+        for (const SheetElement& e : view.content().elements())
+            if (e.kind == Kind::Label && !view.content().caption(e.name).trimmed().isEmpty())
                 QVERIFY2(names.count(e.name) == 1, qPrintable(window + "/" + e.name));
     }
 }
@@ -284,14 +284,14 @@ void TestAccessibility::sheetButtonsOpenTheirSheets() {
     QTRY_VERIFY(p.sheet(sheet).isVisible());
     for (const QString& other : test::sheetNames())
         if (other != sheet) QVERIFY2(!p.sheet(other).isVisible(), qPrintable(other));
-    if (sheet == "frmSail") QCOMPARE(p.sheet(sheet).fieldText("ValueADup"), QString("100.0"));  // its opening step ran
+    if (sheet == "frmSail") QCOMPARE(p.sheet(sheet).content().caption("ValueADup"), QString("100.0"));  // its opening step ran
 }
 
 void TestAccessibility::printLabelsArePushButtons() {
     Program p;
     for (const QString& window : test::sheetNames()) {
         Sheet& sheet = p.sheet(window);
-        const QString label = QString::fromUtf8(sheet.table().printLabel);
+        const QString label = QString::fromUtf8(sheet.content().table().printLabel);
         QAccessibleInterface* child = findLabel(p, window, label);
         QVERIFY2(child, qPrintable(window));
         QCOMPARE(child->text(QAccessible::Name), QString("PRINT THIS PAGE"));
@@ -334,8 +334,8 @@ void TestAccessibility::shownWindowsAnnounceChangedFigures() {
 
     QHash<QString, QString> before;
     for (const QString& window : test::windowNames())
-        for (const SheetElement& e : p.window(window).elements())
-            if (e.kind == Kind::Label) before.insert(window + "/" + e.name, p.window(window).fieldText(e.name));
+        for (const SheetElement& e : p.window(window).content().elements())
+            if (e.kind == Kind::Label) before.insert(window + "/" + e.name, p.window(window).content().caption(e.name));
 
     announcements.clear();
     const auto previousHandler = QAccessible::installUpdateHandler(listen);
@@ -348,16 +348,16 @@ void TestAccessibility::shownWindowsAnnounceChangedFigures() {
             const QString element = childName(p.window(window), a.iface);
             if (a.iface->parent()->object() == &p.window(window) && !element.isEmpty()) {
                 announced.insert(window + "/" + element);
-                QCOMPARE(a.name, p.window(window).fieldText(element).trimmed());
+                QCOMPARE(a.name, p.window(window).content().caption(element).trimmed());
             }
         }
     }
     std::set<QString> changed;
     for (const QString& window : test::windowNames()) {
         ElementView& view = p.window(window);
-        for (const SheetElement& e : view.elements()) {
+        for (const SheetElement& e : view.content().elements()) {
             const QString key = window + "/" + e.name;
-            if (e.kind == Kind::Label && view.isVisible() && before.value(key) != view.fieldText(e.name)) changed.insert(key);
+            if (e.kind == Kind::Label && view.isVisible() && before.value(key) != view.content().caption(e.name)) changed.insert(key);
         }
     }
     QVERIFY(changed.count("Main/ValueArea") && changed.count("frmSail/ValueA"));

@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 #include <QtTest>
 
-#include "element_painter.h"
+#include "label_layout.h"
 #include "support.h"
 
 using namespace tarvel;
@@ -89,12 +89,12 @@ void TestCascadeSheets::initialCaptions() {
     p.openSheet(sheet);
     ElementView& view = p.sheet(sheet);
     int seen = 0;
-    for (const SheetElement& e : view.elements()) {
+    for (const SheetElement& e : view.content().elements()) {
         if (!e.isValueField()) continue;
         ++seen;
         const QString expected = e.name == heightField ? heightCaption : QString("0.0");
-        QVERIFY2(view.fieldText(e.name) == expected,
-                 qPrintable(e.name + " reads \"" + view.fieldText(e.name) + "\""));
+        QVERIFY2(view.content().caption(e.name) == expected,
+                 qPrintable(e.name + " reads \"" + view.content().caption(e.name) + "\""));
     }
     QCOMPARE(seen, valueFields);
 }
@@ -224,7 +224,7 @@ void TestCascadeSheets::figuresAfterEdits() {
     Program p;
     for (const QString& text : edits) typeHeight(p, text);
     p.openSheet(sheet);
-    QCOMPARE(p.sheet(sheet).fieldText(field), expected);
+    QCOMPARE(p.sheet(sheet).content().caption(field), expected);
 }
 
 // Every copied field is the very text of its source after every pass: the
@@ -240,15 +240,15 @@ void TestCascadeSheets::copiesMatchTheirSourcesAtEveryHeight() {
         typeHeight(p, QString::number(height));
         const QString at = QString(" at height %1").arg(height);
         for (const QString& name : lengths)
-            QVERIFY2(bridling.fieldText(name) == calculations.fieldText(name), qPrintable(name + at));
-        QVERIFY2(hookup.fieldText("SpacingAA") == calculations.fieldText("SpacingAA"), qPrintable("SpacingAA" + at));
-        QVERIFY2(hookup.fieldText("SpacingBB") == calculations.fieldText("SpacingBB"), qPrintable("SpacingBB" + at));
-        const QString area = main.fieldText("ValueArea");
-        QVERIFY2(calculations.fieldText("Area") == area, qPrintable("frmCascade.Area" + at));
-        QVERIFY2(bridling.fieldText("ValueArea") == area, qPrintable("frmCascadeBridling.ValueArea" + at));
-        QVERIFY2(hookup.fieldText("ValueArea") == area, qPrintable("frmBridleConnections.ValueArea" + at));
+            QVERIFY2(bridling.content().caption(name) == calculations.content().caption(name), qPrintable(name + at));
+        QVERIFY2(hookup.content().caption("SpacingAA") == calculations.content().caption("SpacingAA"), qPrintable("SpacingAA" + at));
+        QVERIFY2(hookup.content().caption("SpacingBB") == calculations.content().caption("SpacingBB"), qPrintable("SpacingBB" + at));
+        const QString area = main.content().caption("ValueArea");
+        QVERIFY2(calculations.content().caption("Area") == area, qPrintable("frmCascade.Area" + at));
+        QVERIFY2(bridling.content().caption("ValueArea") == area, qPrintable("frmCascadeBridling.ValueArea" + at));
+        QVERIFY2(hookup.content().caption("ValueArea") == area, qPrintable("frmBridleConnections.ValueArea" + at));
         // And what is copied is the live figure, not a stale or initial caption.
-        QVERIFY2(calculations.fieldText("ValueA") == QString::number(height), qPrintable("ValueA" + at));
+        QVERIFY2(calculations.content().caption("ValueA") == QString::number(height), qPrintable("ValueA" + at));
     }
 }
 
@@ -260,12 +260,12 @@ void TestCascadeSheets::shortSideIsTheShorterLineAtEveryHeight() {
     for (int height = 0; height <= 800; ++height) {
         typeHeight(p, QString::number(height));
         for (const PairRow& pair : unequalPairs) {
-            const QString first = calculations.fieldText(pair.first);
-            const QString second = calculations.fieldText(pair.second);
+            const QString first = calculations.content().caption(pair.first);
+            const QString second = calculations.content().caption(pair.second);
             const QString shorter = first.toDouble() <= second.toDouble() ? first : second;
-            QVERIFY2(calculations.fieldText(pair.shortSide) == shorter,
+            QVERIFY2(calculations.content().caption(pair.shortSide) == shorter,
                      qPrintable(QString("%1 reads %2, %3 and %4 read %5 and %6 at height %7")
-                                    .arg(pair.shortSide, calculations.fieldText(pair.shortSide), pair.first,
+                                    .arg(pair.shortSide, calculations.content().caption(pair.shortSide), pair.first,
                                          pair.second, first, second)
                                     .arg(height)));
         }

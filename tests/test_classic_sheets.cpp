@@ -48,8 +48,8 @@ private slots:
     void initialCaptionsBeforeTheFirstEdit();
     void emptiedHeightField_data();
     void emptiedHeightField();
-    void fieldTexts_data();
-    void fieldTexts();
+    void captions_data();
+    void captions();
     void totalComesFromUnroundedLengths();
     void bridlingLengthsAreTheCalculatedTexts();
     void diagramLineJoinsRowToQ_data();
@@ -63,14 +63,14 @@ void TestClassicSheets::initialCaptionsBeforeTheFirstEdit() {
     const ElementView& calculations = program.sheet(Calculations);
     for (const QString& name : calculationFields()) {
         QVERIFY2(elementNamed(calculations, name).isValueField(), qPrintable(name));
-        QCOMPARE(calculations.fieldText(name), QString("0.0"));
+        QCOMPARE(calculations.content().caption(name), QString("0.0"));
     }
 
     const ElementView& bridling = program.sheet(Bridling);
-    QCOMPARE(bridling.fieldText("Answer"), QString("000"));
+    QCOMPARE(bridling.content().caption("Answer"), QString("000"));
     for (const QString& name : lengthFields() + QStringList{"ValueArea"}) {
         QVERIFY2(elementNamed(bridling, name).isValueField(), qPrintable(name));
-        QCOMPARE(bridling.fieldText(name), QString("0.0"));
+        QCOMPARE(bridling.content().caption(name), QString("0.0"));
     }
 }
 
@@ -91,16 +91,16 @@ void TestClassicSheets::emptiedHeightField() {
     const ElementView& calculations = program.sheet(Calculations);
     for (const QString& name : calculationFields()) {
         const QString expected = name == "ValueBridle" ? "16.6" : "0.0";
-        QCOMPARE(calculations.fieldText(name), expected);
+        QCOMPARE(calculations.content().caption(name), expected);
     }
 
     const ElementView& bridling = program.sheet(Bridling);
-    QCOMPARE(bridling.fieldText("Answer"), QString("0"));
+    QCOMPARE(bridling.content().caption("Answer"), QString("0"));
     for (const QString& name : lengthFields() + QStringList{"ValueArea"})
-        QCOMPARE(bridling.fieldText(name), QString("0.0"));
+        QCOMPARE(bridling.content().caption(name), QString("0.0"));
 }
 
-void TestClassicSheets::fieldTexts_data() {
+void TestClassicSheets::captions_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("height");
     QTest::addColumn<QString>("field");
@@ -166,14 +166,14 @@ void TestClassicSheets::fieldTexts_data() {
     row(Bridling, "05", "Answer", "5");
 }
 
-void TestClassicSheets::fieldTexts() {
+void TestClassicSheets::captions() {
     QFETCH(QString, window);
     QFETCH(QString, height);
     QFETCH(QString, field);
     QFETCH(QString, expected);
     Program program;
     typeHeight(program, height);
-    QCOMPARE(program.sheet(window).fieldText(field), expected);
+    QCOMPARE(program.sheet(window).content().caption(field), expected);
 }
 
 // At height 22 the total written from the 18 displayed lengths would differ
@@ -184,13 +184,13 @@ void TestClassicSheets::totalComesFromUnroundedLengths() {
     const ElementView& calculations = program.sheet(Calculations);
 
     double displayedSum = 0;
-    for (const QString& name : lengthFields()) displayedSum += calculations.fieldText(name).toDouble();
+    for (const QString& name : lengthFields()) displayedSum += calculations.content().caption(name).toDouble();
     const double fromDisplayed = (displayedSum + 828) * 2 / 100;
     const QString fromDisplayedText =
         QString::fromStdString(displayText(fromDisplayed, DisplayPattern::OneDecimal));
 
     QCOMPARE(fromDisplayedText, QString("25.6"));
-    QCOMPARE(calculations.fieldText("ValueBridle"), QString("25.7"));
+    QCOMPARE(calculations.content().caption("ValueBridle"), QString("25.7"));
 }
 
 // Both sheets show the same digits for a line at every height the field accepts.
@@ -201,12 +201,12 @@ void TestClassicSheets::bridlingLengthsAreTheCalculatedTexts() {
     const QStringList names = lengthFields();
     for (int height = 0; height <= 800; ++height) {
         typeHeight(program, QString::number(height));
-        QCOMPARE(bridling.fieldText("Answer"), QString::number(height));
+        QCOMPARE(bridling.content().caption("Answer"), QString::number(height));
         for (const QString& name : names) {
-            if (bridling.fieldText(name) != calculations.fieldText(name))
+            if (bridling.content().caption(name) != calculations.content().caption(name))
                 QFAIL(qPrintable(QString("height %1, %2: bridling \"%3\", calculations \"%4\"")
                                      .arg(height)
-                                     .arg(name, bridling.fieldText(name), calculations.fieldText(name))));
+                                     .arg(name, bridling.content().caption(name), calculations.content().caption(name))));
         }
     }
 }

@@ -46,11 +46,11 @@ void TestCommaLocale::everyFigureShowsAComma() {
     const KiteDimensions record = computeKiteDimensions(heightValue(height.toStdString()));
     const QRegularExpression oneDecimal("^[0-9]+,[0-9]$"), whole("^[0-9]+$");
     int checked = 0;
-    for (ElementView* window : p.windows().all()) {
+    for (const WindowContent* window : p.windows().all()) {
         for (const SheetElement& e : window->elements()) {
             if (!e.content.quantity) continue;
             const auto pattern = *parseDisplayPattern(e.content.pattern);
-            const QString shown = window->fieldText(e.name);
+            const QString shown = window->caption(e.name);
             const QString where = window->windowName() + "." + e.name + " shows \"" + shown + "\"";
             QCOMPARE(shown, QString::fromStdString(displayText(record.*e.content.quantity, pattern, ",")));
             QVERIFY2((pattern == DisplayPattern::Whole ? whole : oneDecimal).match(shown).hasMatch(), qPrintable(where));
@@ -59,7 +59,7 @@ void TestCommaLocale::everyFigureShowsAComma() {
     }
     QVERIFY(checked > 80);
     // The area readout too, which six sheets copy.
-    QVERIFY(p.window("Main").fieldText("ValueArea").contains(','));
+    QVERIFY(p.window("Main").content().caption("ValueArea").contains(','));
 }
 
 // With every sheet opened after an edit, so that the copies taken on
@@ -69,14 +69,14 @@ void TestCommaLocale::copiesEqualTheirSources() {
     typeHeight(p, "271");
     for (const QString& name : sheetNames()) p.openSheet(name);
     int copies = 0;
-    for (ElementView* window : p.windows().all()) {
+    for (const WindowContent* window : p.windows().all()) {
         for (const SheetElement& e : window->elements()) {
             if (!e.content.sourceField) continue;
-            const ElementView* source = p.windows().find(QString::fromUtf8(e.content.sourceWindow));
+            const WindowContent* source = p.windows().find(QString::fromUtf8(e.content.sourceWindow));
             QVERIFY(source);
             const QString sourceName = QString::fromUtf8(e.content.sourceField);
-            const QString copied = window->fieldText(e.name);
-            QCOMPARE(copied, source->fieldText(sourceName));
+            const QString copied = window->caption(e.name);
+            QCOMPARE(copied, source->caption(sourceName));
             for (const SheetElement& s : source->elements()) {
                 if (s.name != sourceName || !s.content.quantity) continue;
                 const bool decimal = *parseDisplayPattern(s.content.pattern) != DisplayPattern::Whole;
@@ -95,7 +95,7 @@ void TestCommaLocale::aTypedCommaIsStillRefused() {
     QPlainTextEdit* field = p.mainWindow().heightField();
     QTest::keyClicks(field, "12,5");
     QCOMPARE(field->toPlainText(), QString("125"));
-    QCOMPARE(p.window("Main").fieldText("ValueArea"),
+    QCOMPARE(p.window("Main").content().caption("ValueArea"),
              QString::fromStdString(displayText(computeKiteDimensions(125).SailArea, DisplayPattern::AreaOneDecimal, ",")));
 }
 

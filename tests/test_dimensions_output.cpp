@@ -79,11 +79,11 @@ void TestDimensionsOutput::textsAreThoseOfTheWindows() {
     QSet<QString> shown;
     for (const QString& window : windowNames()) {
         const ElementView& view = program.window(window);
-        for (const SheetElement& e : view.elements()) {
+        for (const SheetElement& e : view.content().elements()) {
             if (!e.content.quantity) continue;
             const KiteQuantity* q = kiteQuantityOf(e.content.quantity);
             QVERIFY2(q, qPrintable(window + "." + e.name + " shows a quantity the engine's table lacks"));
-            QCOMPARE(view.fieldText(e.name), figures.value(q->name).text);
+            QCOMPARE(view.content().caption(e.name), figures.value(q->name).text);
             shown << q->name;
         }
     }

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QtTest>
 
-#include "element_painter.h"
+#include "twips.h"
 #include "figure_meanings.h"
 #include "figure_words.h"
 #include "kite_quantities.h"
@@ -19,7 +19,7 @@ namespace {
 
 // The element a child of the view's interface stands for, found by where it is.
 QString elementAt(const ElementView& view, QAccessibleInterface* child) {
-    for (const SheetElement& e : view.elements()) {
+    for (const SheetElement& e : view.content().elements()) {
         const QRect r = pixelRect(e.box);
         if (e.kind == Kind::Label && QRect(view.mapToGlobal(r.topLeft()), r.size()) == child->rect()) return e.name;
     }

@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <QtTest>
 
-#include "element_painter.h"
+#include "twips.h"
 #include "program_windows.h"
 #include "support.h"
 
@@ -117,8 +117,8 @@ void TestKeyboard::spaceOrEnterOpensTheButtonsSheet() {
         if (other != opened) QVERIFY2(!p.sheet(other).isVisible(), qPrintable(other));
     // The sheet has the keyboard: its "PRINT THIS PAGE" label, ringed.
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&sheet));
-    QCOMPARE(sheet.focusedLabel(), QString::fromUtf8(sheet.table().printLabel));
-    QCOMPARE(sheet.fieldText(sheet.focusedLabel()), QString("PRINT THIS PAGE"));
+    QCOMPARE(sheet.focusedLabel(), QString::fromUtf8(sheet.content().table().printLabel));
+    QCOMPARE(sheet.content().caption(sheet.focusedLabel()), QString("PRINT THIS PAGE"));
     QVERIFY(sheet.focusRingShown());
 }
 
@@ -131,7 +131,7 @@ void TestKeyboard::escapeOnASheetBringsTheMainWindowBack() {
     press(Qt::Key_Space);
     Sheet& sail = p.sheet("frmSail");
     QTRY_VERIFY(sail.isActiveWindow());
-    QCOMPARE(sail.fieldText("ValueADup"), QString("100.0"));  // its opening step ran
+    QCOMPARE(sail.content().caption("ValueADup"), QString("100.0"));  // its opening step ran
 
     press(Qt::Key_Escape);
     QTRY_VERIFY(p.mainWindow().isActiveWindow());
@@ -188,7 +188,7 @@ void TestKeyboard::focusRingIsNeverPrinted() {
     const PrintedPage without = printAndRasterise(sail, 96);
     QVERIFY2(without.problem.isEmpty(), qPrintable(without.problem));
 
-    sail.focusLabel(QString::fromUtf8(sail.table().printLabel), Qt::TabFocusReason);
+    sail.focusLabel(QString::fromUtf8(sail.content().table().printLabel), Qt::TabFocusReason);
     QVERIFY(sail.focusRingShown());
     QVERIFY(sail.grab().toImage() != sail.renderImage().convertToFormat(sail.grab().toImage().format()));
     const PrintedPage with = printAndRasterise(sail, 96);

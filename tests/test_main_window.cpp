@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 
-#include "element_painter.h"
 #include "support.h"
 
 using namespace tarvel;
@@ -78,7 +77,7 @@ void TestMainWindow::typing() {
     }
     QCOMPARE(answer->toPlainText(), field);
     QCOMPARE(QString::fromStdString(p.mainWindow().heightEntry().lastAcceptedText()), field);
-    QCOMPARE(p.window("Main").fieldText("ValueArea"), area);
+    QCOMPARE(p.window("Main").content().caption("ValueArea"), area);
 }
 
 void TestMainWindow::pasteIsCutAndChecked_data() {
@@ -122,7 +121,7 @@ void TestMainWindow::areaReadout() {
     Program p;
     typeHeight(p, "55");
     typeHeight(p, height);
-    QCOMPARE(p.window("Main").fieldText("ValueArea"), area);
+    QCOMPARE(p.window("Main").content().caption("ValueArea"), area);
 }
 
 // After a pass every bound field of every window, shown or hidden, shows
@@ -132,16 +131,18 @@ void TestMainWindow::everyFieldOfEveryWindowIsRewritten() {
     const KiteDimensions record = computeKiteDimensions(437);
     typeHeight(p, "437");
     int bound = 0;
-    for (ElementView* w : p.windows().all()) {
+    QCOMPARE(p.windows().all().size(), std::size_t(windowNames().size()));
+    for (const QString& name : windowNames()) {
+        const ElementView* w = &p.window(name);
         QVERIFY(!w->isVisible());
-        for (const SheetElement& e : w->elements()) {
+        for (const SheetElement& e : w->content().elements()) {
             if (e.content.quantity) {
                 const auto pattern = *parseDisplayPattern(e.content.pattern);
-                QCOMPARE(w->fieldText(e.name),
+                QCOMPARE(w->content().caption(e.name),
                          QString::fromStdString(displayText(record.*e.content.quantity, pattern)));
                 ++bound;
             } else if (e.content.sourceField && e.content.copyWhen == CopyWhen::EveryPass) {
-                QCOMPARE(w->fieldText(e.name), p.window(e.content.sourceWindow).fieldText(e.content.sourceField));
+                QCOMPARE(w->content().caption(e.name), p.window(e.content.sourceWindow).content().caption(e.content.sourceField));
             }
         }
     }
@@ -154,8 +155,8 @@ void TestMainWindow::sheetsOpenedBeforeAnyEditShowInitialCaptions() {
         p.openSheet(name);
         const Sheet& s = p.sheet(name);
         QVERIFY(s.isVisible());
-        for (const SheetElement& e : s.elements())
-            if (e.isValueField()) QCOMPARE(s.fieldText(e.name), QString::fromUtf8(e.content.caption));
+        for (const SheetElement& e : s.content().elements())
+            if (e.isValueField()) QCOMPARE(s.content().caption(e.name), QString::fromUtf8(e.content.caption));
     }
 }
 

@@ -95,7 +95,7 @@ private slots:
 void TestNailBoard::arcsAbsentBeforeOpening() {
     Program p;
     Sheet& sheet = p.sheet(NailBoard);
-    QVERIFY(!sheet.hasArcs());
+    QVERIFY(!sheet.content().hasArcs());
     const QImage image = sheet.renderImage();
     for (QPoint point : pointsOnArcs())
         QVERIFY2(darkestAround(image, point) > Dark, qPrintable(QStringLiteral("dark at %1,%2").arg(point.x()).arg(point.y())));
@@ -106,7 +106,7 @@ void TestNailBoard::openingDrawsArcsOnTheLineEnds() {
     p.openSheet(NailBoard);
     Sheet& sheet = p.sheet(NailBoard);
     QVERIFY(sheet.isVisible());
-    QVERIFY(sheet.hasArcs());
+    QVERIFY(sheet.content().hasArcs());
     const QImage image = sheet.renderImage();
     for (QPoint point : pointsOnArcs())
         QVERIFY2(darkestAround(image, point, 1) < Dark, qPrintable(QStringLiteral("no arc at %1,%2").arg(point.x()).arg(point.y())));
@@ -168,7 +168,7 @@ void TestNailBoard::arcsStayThroughRepaints() {
         break;
     }
     QVERIFY(sheet.isVisible());
-    QVERIFY(sheet.hasArcs());
+    QVERIFY(sheet.content().hasArcs());
     // grab() goes through the window's own paint event, as a repaint on screen does.
     const QImage painted = sheet.grab().toImage();
     QCOMPARE(painted.size(), QSize(660, 602));

@@ -112,9 +112,9 @@ QStringList windowState(Program& program) {
     QStringList state;
     for (const QString& name : windowNames()) {
         const ElementView& view = program.window(name);
-        state << QString("%1 shown %2 arcs %3").arg(name).arg(view.isVisible()).arg(view.hasArcs());
-        for (const SheetElement& e : view.elements())
-            if (e.kind == Kind::Label) state << name + "." + e.name + " = " + view.fieldText(e.name);
+        state << QString("%1 shown %2 arcs %3").arg(name).arg(view.isVisible()).arg(view.content().hasArcs());
+        for (const SheetElement& e : view.content().elements())
+            if (e.kind == Kind::Label) state << name + "." + e.name + " = " + view.content().caption(e.name);
     }
     return state;
 }

@@ -17,7 +17,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Hide) hidden << static_cast<ElementView*>(watched)->windowName();
+        if (event->type() == QEvent::Hide) hidden << static_cast<ElementView*>(watched)->content().windowName();
         return false;
     }
 };

@@ -34,7 +34,7 @@ QString copyOf(const QString& listField) { return listField + "Dup"; }
 
 QStringList valueFieldNames(const ElementView& view) {
     QStringList names;
-    for (const SheetElement& e : view.elements())
+    for (const SheetElement& e : view.content().elements())
         if (e.isValueField()) names << e.name;
     return names;
 }
@@ -86,7 +86,7 @@ void TestSailFabric::beforeFirstEditEveryFieldShowsZero() {
     const Sheet& s = p.sheet(sheet);
     const QStringList bound = valueFieldNames(s);
     QCOMPARE(QSet<QString>(bound.begin(), bound.end()), QSet<QString>(fields.begin(), fields.end()));
-    for (const QString& f : fields) QCOMPARE(s.fieldText(f), QString("0.0"));
+    for (const QString& f : fields) QCOMPARE(s.content().caption(f), QString("0.0"));
 }
 
 void TestSailFabric::passAndOpeningFillTheSheets_data() {
@@ -122,15 +122,15 @@ void TestSailFabric::passAndOpeningFillTheSheets() {
     const Sheet& sail = p.sheet("frmSail");
     const Sheet& fabric = p.sheet("frmFabric");
 
-    for (int i = 0; i < listFields.size(); ++i) QCOMPARE(sail.fieldText(listFields[i]), list[i]);
-    for (const QString& f : sailCopySources) QCOMPARE(sail.fieldText(copyOf(f)), sail.fieldText(f));
-    for (const QString& f : fabricCopySources) QCOMPARE(fabric.fieldText(copyOf(f)), sail.fieldText(f));
+    for (int i = 0; i < listFields.size(); ++i) QCOMPARE(sail.content().caption(listFields[i]), list[i]);
+    for (const QString& f : sailCopySources) QCOMPARE(sail.content().caption(copyOf(f)), sail.content().caption(f));
+    for (const QString& f : fabricCopySources) QCOMPARE(fabric.content().caption(copyOf(f)), sail.content().caption(f));
 
-    QCOMPARE(p.window("Main").fieldText("ValueArea"), area);
-    QCOMPARE(sail.fieldText("ValueArea"), area);
-    QCOMPARE(fabric.fieldText("ValueArea"), area);
-    QCOMPARE(fabric.fieldText("ValueSewing"), sewing);
-    QCOMPARE(sail.fieldText("ValueSewing"), sewing);
+    QCOMPARE(p.window("Main").content().caption("ValueArea"), area);
+    QCOMPARE(sail.content().caption("ValueArea"), area);
+    QCOMPARE(fabric.content().caption("ValueArea"), area);
+    QCOMPARE(fabric.content().caption("ValueSewing"), sewing);
+    QCOMPARE(sail.content().caption("ValueSewing"), sewing);
 }
 
 void TestSailFabric::copiesKeepTheirTextsUntilReopened_data() {
@@ -149,22 +149,22 @@ void TestSailFabric::copiesKeepTheirTextsUntilReopened() {
     const Sheet& s = p.sheet(sheet);
     const Sheet& sail = p.sheet("frmSail");
     QHash<QString, QString> before;
-    for (const QString& f : copySources(sheet)) before[f] = s.fieldText(copyOf(f));
+    for (const QString& f : copySources(sheet)) before[f] = s.content().caption(copyOf(f));
     QCOMPARE(before.value("ValueA"), QString("100.0"));
 
     typeHeight(p, "800");
     QVERIFY(s.isVisible());
-    QCOMPARE(sail.fieldText("ValueA"), QString("800.0"));
-    QCOMPARE(sail.fieldText("ValueH"), QString("69.6"));
-    QCOMPARE(s.fieldText("ValueArea"), QString("77.3"));
-    QCOMPARE(s.fieldText("ValueSewing"), QString("71.6"));
+    QCOMPARE(sail.content().caption("ValueA"), QString("800.0"));
+    QCOMPARE(sail.content().caption("ValueH"), QString("69.6"));
+    QCOMPARE(s.content().caption("ValueArea"), QString("77.3"));
+    QCOMPARE(s.content().caption("ValueSewing"), QString("71.6"));
     for (const QString& f : copySources(sheet)) {
-        QCOMPARE(s.fieldText(copyOf(f)), before.value(f));
-        QVERIFY(sail.fieldText(f) != before.value(f));
+        QCOMPARE(s.content().caption(copyOf(f)), before.value(f));
+        QVERIFY(sail.content().caption(f) != before.value(f));
     }
 
     p.openSheet(sheet);
-    for (const QString& f : copySources(sheet)) QCOMPARE(s.fieldText(copyOf(f)), sail.fieldText(f));
+    for (const QString& f : copySources(sheet)) QCOMPARE(s.content().caption(copyOf(f)), sail.content().caption(f));
 }
 
 void TestSailFabric::drawingPixels_data() {
@@ -251,7 +251,7 @@ void TestSailFabric::printsToAPdfFile() {
     QVERIFY2(pdftotext.waitForFinished(30000) && pdftotext.exitCode() == 0, "pdftotext cannot read the page");
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
     QStringList figures;
-    for (const QString& field : valueFieldNames(s)) figures << s.fieldText(field);
+    for (const QString& field : valueFieldNames(s)) figures << s.content().caption(field);
     QVERIFY(figures.contains("100.0"));
     for (const QString& figure : figures) {
         // The figure alone, not part of a longer one ("1.2" in "61.2").
@@ -282,7 +282,7 @@ void TestSailFabric::printsToAPdfFile() {
     // the same: a pixel of the screen matches when the paper has its colour
     // there or one pixel beside, for lines fall on whole pixels differently.
     QRegion labels;
-    for (const SheetElement& e : s.elements())
+    for (const SheetElement& e : s.content().elements())
         if (e.kind == Kind::Label) labels += pixelBox(e.box);
     const auto near = [](const QColor& a, const QColor& b) {
         return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) <= 48;

@@ -219,8 +219,8 @@ void TestSoak::randomSession() {
         const QString area = QString::fromStdString(
             displayText(computeKiteDimensions(heightValue(text)).SailArea, DisplayPattern::AreaOneDecimal,
                         separator.toStdString()));
-        QVERIFY2(p.window("Main").fieldText("ValueArea") == area,
-                 qPrintable(where + "; area shows " + p.window("Main").fieldText("ValueArea") + ", not " + area));
+        QVERIFY2(p.window("Main").content().caption("ValueArea") == area,
+                 qPrintable(where + "; area shows " + p.window("Main").content().caption("ValueArea") + ", not " + area));
         if (field->toPlainText() != before) ++changed;
         texts.insert(field->toPlainText());
     }

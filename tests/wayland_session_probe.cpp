@@ -84,7 +84,7 @@ int main(int argc, char* argv[]) {
             Sheet& sheet = program.sheet(words[1].trimmed());
             if (!QTest::qWaitForWindowExposed(&sheet)) say("error " + words[1].trimmed() + " was not shown");
             waitForFrame(sheet);
-            describe(sheet.windowName(), sheet);
+            describe(sheet.content().windowName(), sheet);
         } else if (words.size() == 3 && words[0] == "move") {
             const QPoint to(words[1].toInt(), words[2].trimmed().toInt());
             main.move(to);

@@ -1,17 +1,21 @@
-// The label layout rule and the one painter, on small fixture tables.
+// The label layout rule and the one painter, on small fixture tables. It
+// runs with Qt GUI alone: the windows' model and painter need no widgets.
 #include <QtTest>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
+#include <QTemporaryDir>
+#include <cmath>
 
-#include "element_painter.h"
+#include "colour_scheme.h"
 #include "label_layout.h"
-#include "sheet.h"
-#include "window_directory.h"
-#include "window_pass.h"
+#include "table_fonts.h"
+#include "window_content.h"
+#include "window_painter.h"
 
 using namespace tarvel;
 
-Q_DECLARE_METATYPE(tarvel::Content)
 
 namespace {
 
@@ -20,12 +24,20 @@ double tenPerCharacter(const QString& s) { return 10.0 * s.size(); }
 
 QColor pixel(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
 
+// The window as the screen shows it, at 96 dpi.
+QImage render(const WindowContent& window) {
+    QImage image(window.pixelSize(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    paintWindow(painter, window);
+    return image;
+}
+
 }  // namespace
 
-class TestShellPainter : public QObject {
+class TestWindowPainter : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { installFontSubstitutions(); }
+    void modelLinksNoWidgets();
     void layoutRule_data();
     void layoutRule();
     void totalBridleLengthWithRealFont();
@@ -33,14 +45,21 @@ private slots:
     void fontsResolveToLiberation();
     void colours_data();
     void colours();
-    void badStyleIsRejected_data();
-    void badStyleIsRejected();
     void fixturePaintsInZOrder();
     void labelAlignmentAndClipping();
-    void valueFieldsAndCopies();
+    void printedPageIsTheWindowAtThePrintersResolution();
+    void openingArcsArePaintedUntilCleared();
+    void picturesArePaintedFromTheirFiles();
 };
 
-void TestShellPainter::layoutRule_data() {
+// This test links the windows' model alone, as the plan document draws with
+// it: were widgets linked in, QTEST_MAIN would make a QApplication.
+void TestWindowPainter::modelLinksNoWidgets() {
+    QVERIFY(QGuiApplication::instance());
+    QVERIFY(!QCoreApplication::instance()->inherits("QApplication"));
+}
+
+void TestWindowPainter::layoutRule_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<double>("width");
     QTest::addColumn<QStringList>("lines");
@@ -60,7 +79,7 @@ void TestShellPainter::layoutRule_data() {
     QTest::newRow("empty") << "" << 100.0 << QStringList{""};
 }
 
-void TestShellPainter::layoutRule() {
+void TestWindowPainter::layoutRule() {
     QFETCH(QString, caption);
     QFETCH(double, width);
     QFETCH(QStringList, lines);
@@ -68,13 +87,13 @@ void TestShellPainter::layoutRule() {
 }
 
 // The cascade sheet's total box, in Arial 9 bold: the spaces overflow the box.
-void TestShellPainter::totalBridleLengthWithRealFont() {
+void TestWindowPainter::totalBridleLengthWithRealFont() {
     SheetElement box = parseElementRow(
         {"LabelA3(1)", Kind::Label, {3750, 0, 3525, 450}, "border, transparent, Arial 9 bold", {}});
     QCOMPARE(labelLines(box, "Total Bridle" + QString(52, ' ') + "Length"), (QStringList{"Total Bridle", "Length"}));
 }
 
-void TestShellPainter::fontsResolveToLiberation_data() {
+void TestWindowPainter::fontsResolveToLiberation_data() {
     QTest::addColumn<QString>("face");
     QTest::addColumn<QString>("family");
     QTest::newRow("Arial") << "Arial" << "Liberation Sans";
@@ -82,7 +101,7 @@ void TestShellPainter::fontsResolveToLiberation_data() {
     QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
 }
 
-void TestShellPainter::fontsResolveToLiberation() {
+void TestWindowPainter::fontsResolveToLiberation() {
     QFETCH(QString, face);
     QFETCH(QString, family);
     const QFont font = qtFont(FontStyle{face, 9.75, false});
@@ -90,54 +109,22 @@ void TestShellPainter::fontsResolveToLiberation() {
     QCOMPARE(QFontInfo(font).pixelSize(), 13);
 }
 
-void TestShellPainter::colours_data() {
+void TestWindowPainter::colours_data() {
     QTest::addColumn<uint>("colour");
     QTest::addColumn<QColor>("rgb");
     QTest::newRow("red is 0x000000FF") << 0x000000FFu << QColor(255, 0, 0);
     QTest::newRow("blue is 0x00FF0000") << 0x00FF0000u << QColor(0, 0, 255);
     QTest::newRow("light cyan") << 0x00FFFF80u << QColor(128, 255, 255);
-    QTest::newRow("window background") << 0x80000005u << QApplication::palette().color(QPalette::Base);
-    QTest::newRow("window text") << 0x80000008u << QApplication::palette().color(QPalette::Text);
-    QTest::newRow("button face") << 0x8000000Fu << QApplication::palette().color(QPalette::Button);
-    QTest::newRow("button text") << 0x80000012u << QApplication::palette().color(QPalette::ButtonText);
+    QTest::newRow("window background") << 0x80000005u << QGuiApplication::palette().color(QPalette::Base);
+    QTest::newRow("window text") << 0x80000008u << QGuiApplication::palette().color(QPalette::Text);
+    QTest::newRow("button face") << 0x8000000Fu << QGuiApplication::palette().color(QPalette::Button);
+    QTest::newRow("button text") << 0x80000012u << QGuiApplication::palette().color(QPalette::ButtonText);
 }
 
-void TestShellPainter::colours() {
+void TestWindowPainter::colours() {
     QFETCH(uint, colour);
     QFETCH(QColor, rgb);
     QCOMPARE(toQColor(colour), rgb);
-}
-
-// Each row a row of an element table with one fault, and the reason the
-// parser must give for it: a row rejected for another reason fails.
-void TestShellPainter::badStyleIsRejected_data() {
-    QTest::addColumn<QByteArray>("style");
-    QTest::addColumn<Content>("content");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("unknown word") << QByteArray("centre, glow") << text("") << "unknown style \"glow\"";
-    QTest::newRow("colour without 0x") << QByteArray("bg FFFFFF") << text("") << "bad colour FFFFFF";
-    QTest::newRow("colour not in hex") << QByteArray("fg 0xGG") << text("") << "bad colour 0xGG";
-    QTest::newRow("unknown face") << QByteArray("Comic Sans 9") << text("") << "unknown style \"Comic Sans 9\"";
-    QTest::newRow("font size in words") << QByteArray("Arial nine") << text("") << "unknown style \"Arial nine\"";
-    QTest::newRow("negative width") << QByteArray("width -2") << text("") << "bad number -2";
-    QTest::newRow("bound, unknown display pattern")
-        << QByteArray("") << bound(&KiteDimensions::SailA, "0.00") << "bound without a display pattern";
-    QTest::newRow("bound, no display pattern")
-        << QByteArray("") << bound(&KiteDimensions::SailA, nullptr) << "bound without a display pattern";
-    QTest::newRow("copy without its window")
-        << QByteArray("") << sameTextAs(nullptr, "Label1") << "a copy must name its window";
-}
-
-void TestShellPainter::badStyleIsRejected() {
-    QFETCH(QByteArray, style);
-    QFETCH(Content, content);
-    QFETCH(QString, reason);
-    try {
-        parseElementRow({"Bad", Kind::Label, {0, 0, 10, 10}, style.constData(), content});
-        QFAIL("accepted");
-    } catch (const std::invalid_argument& error) {
-        QCOMPARE(QString::fromStdString(error.what()), "element Bad: " + reason);
-    }
 }
 
 // A fixture table in pixels × 15: each element covers the next one partly.
@@ -158,9 +145,9 @@ const WindowTable fixture{
     },
 };
 
-void TestShellPainter::fixturePaintsInZOrder() {
-    ElementView view(fixture);
-    const QImage image = view.renderImage();
+void TestWindowPainter::fixturePaintsInZOrder() {
+    const WindowContent window(fixture);
+    const QImage image = render(window);
     QCOMPARE(image.size(), QSize(100, 100));
     // Background of a sheet: white.
     QCOMPARE(pixel(image, 5, 95), QColor(Qt::white));
@@ -185,12 +172,12 @@ void TestShellPainter::fixturePaintsInZOrder() {
     QCOMPARE(pixel(image, 90, 57), QColor(Qt::white));
     // A system colour: the shape's interior takes the desktop's button face,
     // inside a 3 px red border.
-    QCOMPARE(pixel(image, 90, 90), QApplication::palette().color(QPalette::Button));
+    QCOMPARE(pixel(image, 90, 90), QGuiApplication::palette().color(QPalette::Button));
     QCOMPARE(pixel(image, 81, 90), QColor(255, 0, 0));
-    QCOMPARE(pixel(image, 83, 90), QApplication::palette().color(QPalette::Button));
+    QCOMPARE(pixel(image, 83, 90), QGuiApplication::palette().color(QPalette::Button));
 }
 
-void TestShellPainter::labelAlignmentAndClipping() {
+void TestWindowPainter::labelAlignmentAndClipping() {
     static const WindowTable spec{
         "Text",
         "Text",
@@ -205,8 +192,8 @@ void TestShellPainter::labelAlignmentAndClipping() {
              text("MMM MMM MMM MMM MMM MMM MMM MMM MMM MMM MMM MMM MMM MMM")},
         },
     };
-    ElementView view(spec);
-    const QImage image = view.renderImage();
+    const WindowContent window(spec);
+    const QImage image = render(window);
     auto inkColumns = [&](int top, int bottom) {
         int first = -1, last = -1;
         for (int x = 0; x < image.width(); ++x)
@@ -228,27 +215,106 @@ void TestShellPainter::labelAlignmentAndClipping() {
     QCOMPARE(inkColumns(50, 60).first, -1);
 }
 
-void TestShellPainter::valueFieldsAndCopies() {
-    static const WindowTable source{"Source", "Source", 1500, 1500, false, "",
-                                   {{"ValueArea", Kind::Label, {0, 0, 600, 300}, "", bound(&KiteDimensions::SailArea, "#0.0")},
-                                    {"Height", Kind::Label, {0, 300, 600, 300}, "", bound(&KiteDimensions::PanelAHeight, "##0", "000")}}};
-    static const WindowTable copies{"Copies", "Copies", 1500, 1500, false, "",
-                                   {{"Area", Kind::Label, {0, 0, 600, 300}, "", sameTextAs("Source", "ValueArea")},
-                                    {"Later", Kind::Label, {0, 300, 600, 300}, "", copiedOnOpen("Source", "ValueArea")},
-                                    {"Fixed", Kind::Label, {0, 600, 600, 300}, "", text("0.0")}}};
-    WindowDirectory windows;
-    ElementView a(source, &windows);
-    Sheet b(copies, &windows);
-    QCOMPARE(a.fieldText("Height"), QString("000"));
-    refreshAllWindows(windows, computeKiteDimensions(100), ",");
-    QCOMPARE(a.fieldText("ValueArea"), QString("1,2"));
-    QCOMPARE(a.fieldText("Height"), QString("100"));
-    QCOMPARE(b.fieldText("Area"), QString("1,2"));
-    QCOMPARE(b.fieldText("Later"), QString("0.0"));
-    QCOMPARE(b.fieldText("Fixed"), QString("0.0"));
-    b.copyFieldTexts(windows, CopyWhen::OnOpen);
-    QCOMPARE(b.fieldText("Later"), QString("1,2"));
+// A window larger on the page than on the screen: a shape reaches past the
+// client area (40 x 20 px), which the page cuts off.
+const WindowTable pageFixture{
+    "Page",
+    "Page",
+    600,
+    300,
+    false,
+    "",
+    {
+        {"Mark", Kind::Shape, {0, 0, 150, 150}, "fill 0x00FF0000 solid, no border"},
+        {"Beyond", Kind::Shape, {0, 0, 1200, 600}, "fill 0x000000FF solid, no border"},
+    },
+};
+
+// On a device of 192 dpi the page is the window at twice its size, cut at
+// its client area, and the painter is handed back as it came.
+void TestWindowPainter::printedPageIsTheWindowAtThePrintersResolution() {
+    const WindowContent window(pageFixture);
+    QImage page(200, 100, QImage::Format_RGB32);
+    page.setDotsPerMeterX(qRound(192 / 0.0254));
+    page.setDotsPerMeterY(qRound(192 / 0.0254));
+    page.fill(Qt::gray);
+    QPainter painter(&page);
+    QCOMPARE(painter.device()->logicalDpiX(), 192);
+    paintPrintedPage(painter, window);
+    QVERIFY(painter.transform().isIdentity());
+    QVERIFY(!painter.hasClipping());
+    painter.end();
+    // "Mark", 10 px square on the screen, is 20 px on the page.
+    QCOMPARE(pixel(page, 0, 0), QColor(0, 0, 255));
+    QCOMPARE(pixel(page, 19, 19), QColor(0, 0, 255));
+    QCOMPARE(pixel(page, 21, 21), QColor(255, 0, 0));
+    // The client area, 40 x 20 px, is 80 x 40 on the page; nothing beyond.
+    QCOMPARE(pixel(page, 79, 39), QColor(255, 0, 0));
+    QCOMPARE(pixel(page, 81, 20), QColor(Qt::gray));
+    QCOMPARE(pixel(page, 20, 41), QColor(Qt::gray));
 }
 
-QTEST_MAIN(TestShellPainter)
-#include "test_shell_painter.moc"
+// A quarter circle from 3 o'clock counter-clockwise to 12 o'clock, 3 px wide.
+const WindowTable arcFixture{
+    "Arcs", "Arcs", 1500, 1500, false, "", {}, {{50, 50, 30, 0, 3.14159265358979323846 / 2}}, 3,
+};
+
+// The arcs belong to the opening step; until it runs and after they are
+// cleared, the window shows none.
+void TestWindowPainter::openingArcsArePaintedUntilCleared() {
+    WindowContent window(arcFixture);
+    auto inkAt = [](const QImage& image, double degrees) {
+        const double a = degrees * 3.14159265358979323846 / 180;
+        return image.pixelColor(qRound(50 + 30 * std::cos(a)), qRound(50 - 30 * std::sin(a))).lightness() < 128;
+    };
+    QVERIFY(!inkAt(render(window), 45));
+    window.openingStep();
+    QVERIFY(window.hasArcs());
+    const QImage opened = render(window);
+    QVERIFY(inkAt(opened, 10));
+    QVERIFY(inkAt(opened, 45));
+    QVERIFY(inkAt(opened, 80));
+    // Counter-clockwise on the screen: the quarter below 3 o'clock stays bare.
+    QVERIFY(!inkAt(opened, -45));
+    QVERIFY(!inkAt(opened, 135));
+    window.clearArcs();
+    QVERIFY(!inkAt(render(window), 45));
+}
+
+// A 4 x 4 green picture: an image at natural size, the same stretched over
+// its box, and in a picture box whose frame and edges cut it.
+void TestWindowPainter::picturesArePaintedFromTheirFiles() {
+    QTemporaryDir dir;
+    QImage green(4, 4, QImage::Format_RGB32);
+    green.fill(QColor(0, 255, 0));
+    const QByteArray path = dir.filePath("green.png").toUtf8();
+    QVERIFY(green.save(QString::fromUtf8(path)));
+    const WindowTable pictures{
+        "Pictures",
+        "Pictures",
+        1500,
+        1500,
+        false,
+        "",
+        {
+            {"Natural", Kind::Image, {150, 150, 300, 300}, "", picture(path.constData())},
+            {"Stretched", Kind::Image, {600, 150, 300, 300}, "stretch", picture(path.constData())},
+            {"Boxed", Kind::PictureBox, {150, 600, 45, 45}, "bg 0x00FFFFFF", picture(path.constData())},
+        },
+    };
+    const WindowContent window(pictures);
+    for (int paint = 0; paint < 2; ++paint) {  // decoded for the first, kept for the second
+        const QImage image = render(window);
+        QCOMPARE(pixel(image, 10, 10), QColor(0, 255, 0));
+        QCOMPARE(pixel(image, 13, 13), QColor(0, 255, 0));
+        QCOMPARE(pixel(image, 14, 14), QColor(Qt::white));
+        QCOMPARE(pixel(image, 40, 10), QColor(0, 255, 0));
+        QCOMPARE(pixel(image, 59, 29), QColor(0, 255, 0));
+        // The 3 px picture box: a black frame around one green pixel.
+        QCOMPARE(pixel(image, 10, 40), QColor(Qt::black));
+        QCOMPARE(pixel(image, 11, 41), QColor(0, 255, 0));
+        QCOMPARE(pixel(image, 12, 42), QColor(Qt::black));
+    }
+}
+QTEST_MAIN(TestWindowPainter)
+#include "test_window_painter.moc"

@@ -1,0 +1,32 @@
+#include "save_plan_as_pdf.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include "plan_pdf.h"
+
+namespace tarvel {
+
+void savePlanAsPdf(QWidget* parent, double panelAHeightCm) {
+    const QString title = QCoreApplication::translate("SavePlanAsPdf", "Save Plan as PDF");
+    const QString suggested = QDir::home().filePath(planFileName(panelAHeightCm));
+    QString path = QFileDialog::getSaveFileName(parent, title, suggested,
+                                                QCoreApplication::translate("SavePlanAsPdf", "PDF files (*.pdf)"));
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().compare("pdf", Qt::CaseInsensitive) != 0) path += ".pdf";
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::optional<QString> reason = savePlanPdf(path, panelAHeightCm);
+    QApplication::restoreOverrideCursor();
+    if (reason)
+        QMessageBox::warning(parent, title,
+                             QCoreApplication::translate("SavePlanAsPdf",
+                                                         "The plan was not saved as %1: %2.\n\nA file of that name "
+                                                         "that was there before is unchanged.")
+                                 .arg(QDir::toNativeSeparators(path), *reason));
+}
+
+}  // namespace tarvel

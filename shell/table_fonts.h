@@ -1,0 +1,15 @@
+#pragma once
+// The fonts the tables name, as the fonts that draw them. The tables name
+// Windows faces (Arial, MS Sans Serif, Times New Roman); the first font made
+// here maps them, for the whole process, to installed faces with the same
+// metrics (Liberation Sans and Serif).
+
+#include <QFont>
+
+#include "sheet_element.h"
+
+namespace tarvel {
+
+QFont qtFont(const FontStyle& font);
+
+}  // namespace tarvel
