@@ -1,6 +1,7 @@
 // The Tarvel kite calculator. Without arguments it opens its windows; with
 // them it does what they ask (command_line.h) and ends.
 #include <QApplication>
+#include <QGuiApplication>
 
 #include "application_name.h"
 #include "command_line.h"
@@ -12,7 +13,8 @@ namespace {
 
 int runWithoutWindows(int argc, char* argv[], const tarvel::ProgramArguments& arguments) {
     tarvel::prepareRunWithoutWindows(arguments);
-    QApplication app(argc, argv);
+    // No widget is made without windows: the files are drawn with Qt's GUI alone.
+    QGuiApplication app(argc, argv);
     tarvel::nameApplication();
     return tarvel::runCommandLine(arguments.own);
 }
