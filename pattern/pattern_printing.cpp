@@ -14,6 +14,7 @@
 #include "print_job.h"
 #include "tiled_pattern.h"
 #include "tiled_pattern_pages.h"
+#include "warning_box.h"
 
 namespace tarvel {
 
@@ -93,10 +94,7 @@ void printCuttingPattern(QWidget* window, double panelAHeightCm) {
     print->job = job;
     QObject::connect(job, &PrintJob::finished, window, [print, window](const PrintOutcome& outcome) {
         if (outcome.kind == PrintOutcome::Printed || print->cancelled) return;
-        auto* box =
-            new QMessageBox(QMessageBox::Warning, printTitle(), notPrintedMessage(outcome), QMessageBox::Ok, window);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
+        openWarningBox(window, printTitle(), notPrintedMessage(outcome));
     });
 }
 

@@ -15,6 +15,7 @@
 #include "not_printed_reason.h"
 #include "print_job.h"
 #include "sheet_placement.h"
+#include "warning_box.h"
 #include "window_painter.h"
 
 #include <xcb/xcb.h>
@@ -131,21 +132,17 @@ void Sheet::reportPrintOutcome(const PrintOutcome& outcome) {
     // A sheet hidden in the meantime does not hold the message.
     QWidget* owner = isVisible() ? this : nullptr;
     if (outcome.page.isEmpty()) {
-        auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), problem, QMessageBox::Ok, owner);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
+        openWarningBox(owner, windowTitle(), problem);
         return;
     }
-    auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(),
-                                problem + "\n\n" + tr("Save the page as a PDF file instead?"),
-                                QMessageBox::Save | QMessageBox::Cancel, owner);
+    QMessageBox* box = openWarningBox(owner, windowTitle(),
+                                      problem + "\n\n" + tr("Save the page as a PDF file instead?"),
+                                      QMessageBox::Save | QMessageBox::Cancel);
     box->setDefaultButton(QMessageBox::Save);
-    box->setAttribute(Qt::WA_DeleteOnClose);
     const QByteArray page = outcome.page;
     connect(box, &QDialog::finished, this, [this, box, page] {
         if (box->clickedButton() == box->button(QMessageBox::Save)) savePageAsPdf(page);
     });
-    box->open();
 }
 
 // The page as it was when printing began; a file of the chosen name is
