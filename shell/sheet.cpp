@@ -135,9 +135,9 @@ void Sheet::reportPrintOutcome(const PrintOutcome& outcome) {
         openWarningBox(owner, windowTitle(), problem);
         return;
     }
-    QMessageBox* box = openWarningBox(owner, windowTitle(),
-                                      problem + "\n\n" + tr("Save the page as a PDF file instead?"),
-                                      QMessageBox::Save | QMessageBox::Cancel);
+    QMessageBox* box =
+        openWarningBox(owner, windowTitle(), problem + "\n\n" + tr("Save the page as a PDF file instead?"),
+                       QMessageBox::Save | QMessageBox::Cancel);
     box->setDefaultButton(QMessageBox::Save);
     const QByteArray page = outcome.page;
     connect(box, &QDialog::finished, this, [this, box, page] {
