@@ -17,7 +17,7 @@ QFont patternFace(bool bold) {
 }
 
 // A capital letter's height as a share of the font's size, measured once.
-double capitalHeightPerEm(bool bold) {
+double measuredCapitalHeightPerEm(bool bold) {
     auto measure = [](bool b) {
         QFont font = patternFace(b);
         font.setPixelSize(1000);
@@ -31,7 +31,7 @@ double capitalHeightPerEm(bool bold) {
 QFont sizedFace(const QPaintDevice& device, double capitalHeightPx, bool bold) {
     QFont font = patternFace(bold);
     // Points, not whole pixels: small type on the map keeps its size.
-    font.setPointSizeF(capitalHeightPx / capitalHeightPerEm(bold) * 72.0 / device.logicalDpiY());
+    font.setPointSizeF(capitalHeightPx / measuredCapitalHeightPerEm(bold) * 72.0 / device.logicalDpiY());
     return font;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 // A capital letter is about this share of the font size in the sans-serif
 // faces a viewer picks.
-constexpr double capitalHeightPerEm = 0.72;
+constexpr double viewerCapitalHeightPerEm = 0.72;
 
 QString mm(double value) {
     QString text = QString::number(value, 'f', 3);
@@ -120,7 +120,7 @@ private:
         xml_.writeStartElement("text");
         xml_.writeAttribute("x", mm(t.centre.x));
         xml_.writeAttribute("y", y(t.centre.y - t.height / 2));
-        xml_.writeAttribute("font-size", mm(t.height / capitalHeightPerEm));
+        xml_.writeAttribute("font-size", mm(t.height / viewerCapitalHeightPerEm));
         xml_.writeCharacters(QString::fromStdString(t.text));
         xml_.writeEndElement();
     }

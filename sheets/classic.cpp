@@ -11,7 +11,7 @@ namespace tarvel::sheets {
 
 namespace {
 
-const std::vector<ElementRow> rows = {
+const std::vector<ElementRow> classicRows = {
     {"Line24", Kind::Line, {45, 6270, 2910, 6270}, ""},
     {"Line8", Kind::Line, {1530, 5865, 1530, 900}, ""},
     {"Line6", Kind::Line, {45, 5340, 4845, 5340}, ""},
@@ -114,7 +114,7 @@ const std::vector<ElementRow> rows = {
 
 const WindowTable& frmClassic() {
     static const WindowTable spec{"frmClassic", "Tarvel - Classic Bridle Calculations", 6975, 9030,
-                                 false, "Label2", rows};
+                                 false, "Label2", classicRows};
     return spec;
 }
 

@@ -12,7 +12,7 @@ namespace tarvel::sheets {
 
 namespace {
 
-const std::vector<ElementRow> rows = {
+const std::vector<ElementRow> classicBridlingRows = {
     {"Label32", Kind::Label, {7800, 2280, 1905, 315}, "border, centre, bg 0x00C0E0FF, fg 0x80000008, Arial 9.75 bold", text("Power Flying Line")},
     {"Line14", Kind::Line, {9120, 3000, 8760, 2520}, ""},  // pointer: power flying line to its name
     {"Label27", Kind::Label, {7995, 6960, 1905, 315}, "border, centre, bg 0x00C0E0FF, fg 0x80000008, Arial 9.75 bold", text("Brake Flying Line")},
@@ -96,7 +96,7 @@ const std::vector<ElementRow> rows = {
 // The caption's double "l" is the window's own spelling.
 const WindowTable& frmClassicBridling() {
     static const WindowTable spec{"frmClassicBridling", "Tarvel - Classic Bridlling", 9990, 9000,
-                                 true, "Label2", rows};
+                                 true, "Label2", classicBridlingRows};
     return spec;
 }
 
