@@ -4,9 +4,9 @@ namespace tarvel {
 
 namespace {
 
-constexpr const char* centimetres = "cm";
-constexpr const char* metres = "m";
-constexpr const char* squareMetres = "m²";
+constexpr const char* centimetreSymbol = "cm";
+constexpr const char* metreSymbol = "m";
+constexpr const char* squareMetreSymbol = "m²";
 
 }  // namespace
 
@@ -15,14 +15,14 @@ const std::vector<KiteQuantity>& kiteQuantities() {
     // clang-format off
 #define Q(member, unit, pattern) {#member, &KiteDimensions::member, unit, DisplayPattern::pattern}
 // A length in cm, shown in "##0.0".
-#define L(member) Q(member, centimetres, OneDecimal)
+#define L(member) Q(member, centimetreSymbol, OneDecimal)
     static const std::vector<KiteQuantity> quantities = {
-        Q(PanelAHeight, centimetres, Whole),
-        Q(Scale, metres, OneDecimal),
+        Q(PanelAHeight, centimetreSymbol, Whole),
+        Q(Scale, metreSymbol, OneDecimal),
         L(SailA), L(SailB), L(SailC), L(SailD), L(SailE), L(SailF), L(SailG), L(SailH), L(SailI), L(SailK),
         L(SailL), L(SailM), L(SailN), L(SailT),
-        Q(SailArea, squareMetres, AreaOneDecimal),
-        Q(TotalSewingLength, metres, OneDecimal),
+        Q(SailArea, squareMetreSymbol, AreaOneDecimal),
+        Q(TotalSewingLength, metreSymbol, OneDecimal),
         L(ClassicA1), L(ClassicA2), L(ClassicA3), L(ClassicA4), L(ClassicA5), L(ClassicA6), L(ClassicA7),
         L(ClassicA8), L(ClassicA9), L(ClassicA10), L(ClassicA11), L(ClassicA12), L(ClassicB1), L(ClassicB2),
         L(ClassicB3), L(ClassicB4), L(ClassicB5), L(ClassicB6), L(ClassicA1MidPoint), L(ClassicA2MidPoint),
@@ -31,15 +31,15 @@ const std::vector<KiteQuantity>& kiteQuantities() {
         L(ClassicA11MidPoint), L(ClassicA12MidPoint), L(ClassicB1MidPoint), L(ClassicB2MidPoint),
         L(ClassicB3MidPoint), L(ClassicB4MidPoint), L(ClassicB5MidPoint), L(ClassicB6MidPoint),
         L(ClassicSpacingAA), L(ClassicSpacingBB),
-        Q(ClassicBridleTotal, metres, OneDecimal),
+        Q(ClassicBridleTotal, metreSymbol, OneDecimal),
         L(CascadeAPrimary), L(CascadeBPrimary), L(CascadeA1), L(CascadeA2), L(CascadeA3), L(CascadeA4),
         L(CascadeA5), L(CascadeA6), L(CascadeA7), L(CascadeA8), L(CascadeA9), L(CascadeA10), L(CascadeA11),
         L(CascadeA12), L(CascadeB1), L(CascadeB2), L(CascadeB3), L(CascadeB4), L(CascadeB5), L(CascadeB6),
         L(CascadePrimaryMidPoint), L(CascadeSecondaryMidPoint), L(CascadeA1A2), L(CascadeA3A4), L(CascadeA5A6),
         L(CascadeA7A8), L(CascadeA9A10), L(CascadeA11A12), L(CascadeB1B2), L(CascadeB3B4), L(CascadeB5B6),
         L(CascadeSpacingAA), L(CascadeSpacingBB),
-        Q(CascadePrimariesTotal, metres, OneDecimal),
-        Q(CascadeSecondariesTotal, metres, OneDecimal),
+        Q(CascadePrimariesTotal, metreSymbol, OneDecimal),
+        Q(CascadeSecondariesTotal, metreSymbol, OneDecimal),
     };
 #undef L
 #undef Q
