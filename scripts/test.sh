@@ -28,7 +28,7 @@ echo "== The Debian package, installed, run and removed"
 echo "== The tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 sanitized="$project/build-asan"
 CXX=clang++ cmake -S "$project" -B "$sanitized" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTARVEL_SANITIZE=ON -DTARVEL_FUZZ=ON >/dev/null
+    -DTARVEL_SANITIZE=ON -DTARVEL_FUZZ=ON -DTARVEL_UNITY_BUILD=OFF >/dev/null
 cmake --build "$sanitized" -j"$(nproc)"
 # Reports go to files, printed below, so that one from a program that a
 # test script starts (the calculator in the desktop tests) is not lost.
