@@ -8,6 +8,6 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     exit 1
 fi
 install_missing "${build_packages[@]}"
-echo "Building the calculator (about a minute the first time)..."
+echo "Building the calculator (under a minute the first time)..."
 build_program -DBUILD_TESTING=OFF
 exec "$build/app/tarvel"
