@@ -71,7 +71,7 @@ void MainWindow::addHeightField() {
     field_ = new HeightField(view_);
     field_->setObjectName("Answer");
     field_->setAccessibleName(tr("Panel A height, cm"));
-    field_->setAccessibleDescription(tr("Maximum 800 cm"));
+    field_->setAccessibleDescription(tr("Maximum %1 cm").arg(MaximumHeight));
     for (const SheetElement& e : view_->content().elements()) {
         if (e.kind != Kind::TextBox) continue;
         field_->setGeometry(pixelRect(e.box));
@@ -198,7 +198,7 @@ QString MainWindow::aboutText() {
         indented(16, tr("Made with Qt %1 Widgets and C++17").arg(QT_VERSION_STR)),
         indented(22, tr("November 9, 2002")),
         indented(10, tr("Sizes the sail, the fabric, both bridles and the nail board")),
-        indented(10, tr("for any panel A height up to 800 cm.")),
+        indented(10, tr("for any panel A height up to %1 cm.").arg(MaximumHeight)),
         "",
         indented(10, tr("Thanks to: the author of the Tarvel design")),
         indented(29, tr("the builders who test-flew it")),
