@@ -89,8 +89,10 @@ weston --backend=headless-backend.so --width=1280 --height=1024 --xwayland --deb
     --socket="$socket" >"$work/weston.log" 2>&1 &
 weston_pid=$!
 x_display() { sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" | head -n1; }
+# Asked again at every try: weston writes the line once XWayland is up.
+x_display_known() { [ -n "$(x_display)" ]; }
 poll 10 test -S "$XDG_RUNTIME_DIR/$socket" || setup_failed "weston made no socket"
-poll 10 test -n "$(x_display)" || setup_failed "weston started no X server"
+poll 10 x_display_known || setup_failed "weston started no X server"
 export WAYLAND_DISPLAY=$socket
 DISPLAY=$(x_display)
 export DISPLAY
