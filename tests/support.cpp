@@ -153,7 +153,11 @@ ProgramRun runProgram(const QString& executable, const QStringList& arguments, c
     if (!workingFolder.isEmpty()) program.setWorkingDirectory(workingFolder);
     if (!standardOutputFile.isEmpty()) program.setStandardOutputFile(standardOutputFile);
     program.start(executable, arguments);
-    if (!program.waitForFinished(60000)) {
+    // Generous: the largest files, in the sanitizer build on a busy machine,
+    // take a minute or more. A run given up on says so.
+    constexpr int limitMs = 180000;
+    const bool finished = program.waitForFinished(limitMs);
+    if (!finished) {
         program.kill();
         program.waitForFinished();
     }
@@ -161,6 +165,7 @@ ProgramRun runProgram(const QString& executable, const QStringList& arguments, c
     run.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
     run.out = program.readAllStandardOutput();
     run.err = QString::fromLocal8Bit(program.readAllStandardError());
+    if (!finished) run.err += QString("(the test stopped %1 after %2 s)").arg(executable).arg(limitMs / 1000);
     return run;
 }
 
