@@ -4,7 +4,8 @@
 // system (print_system.h): libcups on a thread of its own, and QPrinter.
 // Each row makes one fault happen (a queue that rejects jobs, a scheduler
 // stopped with SIGSTOP before or during the job, one killed mid-request, one
-// shut down, a full disk, no print server, no printer) and acts as a user
+// shut down or killed with or without a printer set up, a full disk, no print
+// server, no printer) and acts as a user
 // would, through the X server: clicks with xdotool on PRINT THIS PAGE, on
 // the message's buttons, on the main window. Needs root: the
 // CUPS-PDF backend runs as root, and the full disk is a tiny tmpfs mounted
@@ -43,6 +44,8 @@ enum Fault {
     NoFault,
     NoPrintServer,
     ServerShutDown,            // set up with the printer, then ended before the program starts
+    ServerKilled,              // set up with the printer, then killed (SIGKILL) before the program starts
+    ServerShutDownNoPrinter,   // set up without a printer, then ended before the program starts
     NoDefaultPrinter,
     RejectingQueue,
     HangingServer,             // stopped before the program asks it anything
@@ -149,6 +152,12 @@ public:
         run("lpadmin", {"-d", "PDF"});
         if (!run("lpstat", {"-d"}).contains("system default destination: PDF")) return "PDF is not the default printer";
         return {};
+    }
+
+    // Ends it at once, the way a crash does: its socket stays behind.
+    void kill() {
+        process_.kill();
+        process_.waitForFinished(5000);
     }
 
     void stop() {
@@ -289,12 +298,17 @@ void TestDesktopPrinting::init() {
                                             QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                             QFileDevice::ExeOther);
     server = std::make_unique<PrintServer>(work->path() + "/cups", sockets->filePath("cups.sock"));
+    // The scheduler's configuration is this computer's: the program reads
+    // there whether printers are set up.
+    qputenv("CUPS_SERVERROOT", (work->path() + "/cups/etc").toLocal8Bit());
 }
 
 void TestDesktopPrinting::cleanup() {
     // The program first: its print thread lets go of a stopped scheduler.
     program.reset();
     server.reset();
+    // A killed scheduler leaves its socket behind.
+    QFile::remove(sockets->filePath("cups.sock"));
     if (!fullDisk.isEmpty()) QCOMPARE(QProcess::execute("umount", {fullDisk}), 0);
     fullDisk.clear();
     work.reset();
@@ -337,6 +351,9 @@ void TestDesktopPrinting::faults_data() {
 
     const QString offer = "\n\nSave the page as a PDF file instead?";
     const QString noPrinter = "No printer is set up on this computer, so the page was not printed." + offer;
+    const QString notRunning =
+        "The print server is not running, so the page was not printed. To start it, run: sudo service cups start" +
+        offer;
     const QString refused =
         "The printer PDF refused the page, so it was not printed. The print server says: Destination \"PDF\" is "
         "not accepting jobs. (server-error-not-accepting-jobs)" + offer;
@@ -360,12 +377,22 @@ void TestDesktopPrinting::faults_data() {
         << cups << int(ServerDiesMidRequest) << int(Decline)
         << "The print server stopped while the page was being handed to it, so the page was not printed." + offer;
     QTest::newRow("full disk") << cups << int(NoPrintServer) << int(SaveOnFullDisk) << noPrinter;
-    QTest::newRow("print server shut down") << cups << int(ServerShutDown) << int(Decline) << noPrinter;
+    // A print server that cannot be reached while a printer is set up is
+    // told apart from a computer with no printer at all.
+    QTest::newRow("print server shut down") << cups << int(ServerShutDown) << int(Decline) << notRunning;
+    QTest::newRow("print server killed; saved over an older file")
+        << cups << int(ServerKilled) << int(SaveOverOlderFile) << notRunning;
+    QTest::newRow("print server shut down, no printer set up")
+        << cups << int(ServerShutDownNoPrinter) << int(Decline) << noPrinter;
     // QPrinter waits for the print server on the window thread: no row
     // stops the server in the middle of the job.
     QTest::newRow("QPrinter: printed") << qprinter << int(NoFault) << int(NoMessage) << QString();
     QTest::newRow("QPrinter: no print server") << qprinter << int(NoPrintServer) << int(Decline) << noPrinter;
-    QTest::newRow("QPrinter: print server shut down") << qprinter << int(ServerShutDown) << int(Decline) << noPrinter;
+    QTest::newRow("QPrinter: print server shut down") << qprinter << int(ServerShutDown) << int(Decline) << notRunning;
+    QTest::newRow("QPrinter: print server killed; saved over an older file")
+        << qprinter << int(ServerKilled) << int(SaveOverOlderFile) << notRunning;
+    QTest::newRow("QPrinter: print server shut down, no printer set up")
+        << qprinter << int(ServerShutDownNoPrinter) << int(Decline) << noPrinter;
     QTest::newRow("QPrinter: no default printer") << qprinter << int(NoDefaultPrinter) << int(Decline) << noPrinter;
     QTest::newRow("QPrinter: queue rejects jobs") << qprinter << int(RejectingQueue) << int(Decline) << refused;
 }
@@ -377,12 +404,17 @@ void TestDesktopPrinting::faults() {
     QFETCH(QString, message);
 
     if (fault != NoPrintServer) {
-        const QString problem = server->start(fault != NoDefaultPrinter);
+        const QString problem = server->start(fault != NoDefaultPrinter && fault != ServerShutDownNoPrinter);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
     if (fault == RejectingQueue) QCOMPARE(QProcess::execute("cupsreject", {"PDF"}), 0);
     const int jobsBefore = fault == NoPrintServer ? 0 : server->lastJob();
-    if (fault == ServerShutDown) server->stop();
+    if (fault == ServerShutDown || fault == ServerShutDownNoPrinter) server->stop();
+    if (fault == ServerKilled) {
+        server->kill();
+        // The socket is there, and nothing answers on it.
+        QVERIFY(QFileInfo::exists(server->socket()));
+    }
     // File times have whole seconds on some file systems.
     const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
     setPrintSystem(PrintSystem(system));
