@@ -5,6 +5,7 @@
 
 #include "application_name.h"
 #include "command_line.h"
+#include "page_font_warning.h"
 #include "platform_choice.h"
 #include "program.h"
 #include "program_arguments.h"
@@ -26,6 +27,7 @@ int openWindows(int argc, char* argv[], const tarvel::ProgramArguments& argument
     tarvel::Program program;
     program.mainWindow().show();
     program.mainWindow().activateWindow();
+    tarvel::warnIfPageFontMissing(&program.mainWindow());
     return app.exec();
 }
 

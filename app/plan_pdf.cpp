@@ -8,6 +8,7 @@
 
 #include "atomic_file.h"
 #include "main_window_table.h"
+#include "page_font.h"
 #include "paper.h"
 #include "pdf_document.h"
 #include "program_windows.h"
@@ -72,6 +73,8 @@ bool writePlanPdf(QIODevice& device, const KiteDimensions& record) {
 }
 
 std::optional<QString> savePlanPdf(const QString& path, double panelAHeightCm) {
+    // Before the file is touched: without its face the plan is wrong throughout.
+    if (std::optional<QString> missing = missingPageFont()) return missing;
     const KiteDimensions record = computeKiteDimensions(panelAHeightCm);
     return writeFileAtomically(path, [&record](QIODevice& file) { return writePlanPdf(file, record); });
 }

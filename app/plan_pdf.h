@@ -26,7 +26,8 @@ QString planFileName(double panelAHeightCm);
 bool writePlanPdf(QIODevice& device, const KiteDimensions& record);
 
 // Writes the plan at an accepted height (0 to 800 cm) to `path`, all or
-// nothing. Nothing on success, otherwise the reason in words.
+// nothing. Nothing on success, otherwise the reason in words; where the
+// pages' face is missing (page_font.h) nothing is written.
 std::optional<QString> savePlanPdf(const QString& path, double panelAHeightCm);
 
 }  // namespace tarvel

@@ -9,6 +9,7 @@
 #include "cups_printing.h"
 #include "print_handover.h"
 #include "print_job.h"
+#include "print_server_reach.h"
 
 namespace tarvel {
 
@@ -80,7 +81,8 @@ void CupsPrintThread::handOver() {
     // Loaded here, when the program first prints, rather than at every
     // start. Without the CUPS library there is no print server to reach.
     cups_ = CupsLibrary::load();
-    if (!cups_ || !connectToServer()) return tell({PrintOutcome::NoPrinter, {}, {}, {}});
+    if (!cups_) return tell({PrintOutcome::NoPrinter, {}, {}, {}});
+    if (!connectToServer()) return tell({unreachableServerOutcome(*cups_), {}, {}, {}});
     if (!findDefaultPrinter()) return;
     const KeptDocument document = documentAtPrinterSize();
     if (document.isEmpty() || h_.decided) return;
@@ -88,11 +90,9 @@ void CupsPrintThread::handOver() {
     sendDocument(document);
 }
 
-// False when there is no print server to talk to: no printer is set up here.
+// False when the print server cannot be reached.
 bool CupsPrintThread::connectToServer() {
-    http_ = HttpConnection(cups_->httpConnect2(cups_->cupsServer(), cups_->ippPort(), nullptr, AF_UNSPEC,
-                                               cups_->cupsEncryption(), 1, h_.timeLimitMs, nullptr),
-                           CloseHttp{cups_});
+    http_ = connectToPrintServer(*cups_, h_.timeLimitMs);
     if (!http_) return false;
     cups_->httpSetTimeout(http_.get(), WaitSliceSeconds, keepWaiting, &h_);
     return true;

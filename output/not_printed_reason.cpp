@@ -14,6 +14,12 @@ QString notPrintedReason(const PrintOutcome& outcome, const QString& document) {
         return QCoreApplication::translate("PrintOutcome",
                                            "No printer is set up on this computer, so %1 was not printed.")
             .arg(document);
+    case PrintOutcome::ServerNotRunning:
+        // The command ends the message, with no full stop to copy along.
+        return QCoreApplication::translate(
+                   "PrintOutcome",
+                   "The print server is not running, so %1 was not printed. To start it, run: sudo service cups start")
+            .arg(document);
     case PrintOutcome::Refused:
         return QCoreApplication::translate(
                    "PrintOutcome", "The printer %1 refused %2, so it was not printed. The print server says: %3")

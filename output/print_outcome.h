@@ -8,12 +8,13 @@ namespace tarvel {
 
 struct PrintOutcome {
     enum Kind {
-        Printed,        // the default printer has the job
-        NoPrinter,      // no print server runs, or it has no default printer
-        Refused,        // the printer or its server refused the job; `reason` says why
-        NoAnswer,       // the print server did not answer within the time limit
-        ServerStopped,  // the connection to the print server broke during the request
-        NotDrawn,       // the page could not be drawn
+        Printed,           // the default printer has the job
+        NoPrinter,         // no printer is set up here, or the print server has no default printer
+        ServerNotRunning,  // this computer's print server has printers set up but cannot be reached
+        Refused,           // the printer or its server refused the job; `reason` says why
+        NoAnswer,          // the print server did not answer within the time limit
+        ServerStopped,     // the connection to the print server broke during the request
+        NotDrawn,          // the page could not be drawn
     };
     Kind kind = Printed;
     QString printer;  // the default printer's name, once known

@@ -8,8 +8,26 @@
 #include "cups_answers.h"
 #include "cups_library.h"
 #include "print_job.h"
+#include "print_server_reach.h"
 
 namespace tarvel {
+
+namespace {
+
+// How long the window thread waits to learn whether the print server answers;
+// one on this computer answers or refuses at once.
+constexpr int ServerAnswerMs = 2000;
+
+// Qt names no default printer both where none is set up and where the print
+// server cannot be reached: the server is asked once more to tell them apart.
+PrintOutcome::Kind withoutDefaultPrinter() {
+    // Loaded by Qt's CUPS print support while it looked for the printer.
+    const CupsLibrary* cups = CupsLibrary::ifAlreadyLoaded();
+    if (!cups || connectToPrintServer(*cups, ServerAnswerMs)) return PrintOutcome::NoPrinter;
+    return unreachableServerOutcome(*cups);
+}
+
+}  // namespace
 
 QPrinterPrinting::QPrinterPrinting(PrintJob& job, PrintRequest request) : job_(job), request_(std::move(request)) {
     QTimer::singleShot(0, &job_, [this] { print(); });
@@ -21,7 +39,9 @@ void QPrinterPrinting::print() {
     if (told_) return job_.deleteLater();  // cancelled before it began
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
     PrintOutcome outcome{PrintOutcome::NoPrinter, {}, {}, request_.pageAtStart.bytes()};
-    if (!defaultPrinter.isNull()) {
+    if (defaultPrinter.isNull()) {
+        outcome.kind = withoutDefaultPrinter();
+    } else {
         QPrinter printer(defaultPrinter, QPrinter::HighResolution);
         printer.setDocName(request_.title);
         const bool drawn = request_.drawPage(printer);

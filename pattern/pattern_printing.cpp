@@ -30,17 +30,20 @@ struct PatternPrint {
 QString printTitle() { return ExportPatternDialog::title(ExportPatternDialog::Purpose::Print); }
 
 QString notPrintedMessage(const PrintOutcome& outcome) {
+    const QString reason =
+        notPrintedReason(outcome, QCoreApplication::translate("PatternPrinting", "the cutting pattern"));
+    const QString exportOffer = QCoreApplication::translate(
+        "PatternPrinting", "Export Cutting Pattern… saves it as a tiled PDF to print elsewhere.");
     switch (outcome.kind) {
-    case PrintOutcome::NoPrinter:
-        return notPrintedReason(outcome, QCoreApplication::translate("PatternPrinting", "the cutting pattern")) + ' ' +
-               QCoreApplication::translate("PatternPrinting",
-                                           "Export Cutting Pattern… saves it as a tiled PDF to print elsewhere.");
+    case PrintOutcome::NoPrinter: return reason + ' ' + exportOffer;
+    // That reason ends in a command: the offer stands apart from it.
+    case PrintOutcome::ServerNotRunning: return reason + "\n\n" + exportOffer;
     case PrintOutcome::NotDrawn:
         return QCoreApplication::translate(
             "PatternPrinting",
             "The pages of the cutting pattern could not be drawn for the printer (the temporary "
             "folder may be full), so nothing was printed.");
-    default: return notPrintedReason(outcome, QCoreApplication::translate("PatternPrinting", "the cutting pattern"));
+    default: return reason;
     }
 }
 

@@ -3,14 +3,14 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include "page_font.h"
+
 namespace tarvel {
 
 namespace {
 
-constexpr const char* patternFontFamily = "Liberation Sans";
-
 QFont patternFace(bool bold) {
-    QFont font(patternFontFamily);
+    QFont font(pageFontFamily);
     font.setStyleHint(QFont::SansSerif);
     font.setBold(bold);
     return font;

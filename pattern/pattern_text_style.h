@@ -1,5 +1,5 @@
 #pragma once
-// The type of the printed pattern's pages: the program's sans-serif face at
+// The type of the printed pattern's pages: the pages' face (page_font.h) at
 // one size on one device.
 
 #include <QFont>

@@ -6,6 +6,7 @@
 #include <QPdfWriter>
 
 #include "atomic_file.h"
+#include "page_font.h"
 #include "pattern_title.h"
 #include "pdf_document.h"
 #include "tiled_pattern_pages.h"
@@ -37,6 +38,9 @@ bool writeTiledPatternPdf(const CuttingPattern& pattern, const TiledPaper& paper
 TiledSaveOutcome saveTiledPattern(const QString& path, const CuttingPattern& pattern, const TiledPaper& paper,
                                   const PageProgress& progress) {
     TiledSaveOutcome outcome;
+    // Before the file is touched: without their face the pages' words are wrong.
+    outcome.reason = missingPageFont();
+    if (outcome.reason) return outcome;
     outcome.reason = writeFileAtomically(path, [&](QIODevice& file) {
         return writeTiledPatternPdf(pattern, paper, file, [&](int done, int count) {
             if (progress && !progress(done, count)) outcome.cancelled = true;

@@ -37,7 +37,8 @@ struct TiledSaveOutcome {
 };
 
 // Writes the tiled pattern to `path`, all or nothing: a cancelled or failed
-// write leaves no file and an existing file as it was.
+// write leaves no file and an existing file as it was. Where the pages' face
+// is missing (page_font.h) nothing is written and that is the reason.
 TiledSaveOutcome saveTiledPattern(const QString& path, const CuttingPattern& pattern, const TiledPaper& paper,
                                   const PageProgress& progress = {});
 

@@ -2,13 +2,15 @@
 
 #include <cmath>
 
+#include "page_font.h"
+
 namespace tarvel {
 
 namespace {
 
 void installFontSubstitutions() {
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    QFont::insertSubstitution("Arial", "Liberation Sans");
+    QFont::insertSubstitution("MS Sans Serif", pageFontFamily);
+    QFont::insertSubstitution("Arial", pageFontFamily);
     QFont::insertSubstitution("Times New Roman", "Liberation Serif");
 }
 

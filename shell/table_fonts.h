@@ -2,7 +2,8 @@
 // The fonts the tables name, as the fonts that draw them. The tables name
 // Windows faces (Arial, MS Sans Serif, Times New Roman); the first font made
 // here maps them, for the whole process, to installed faces with the same
-// metrics (Liberation Sans and Serif).
+// metrics (Liberation Sans, the pages' face of page_font.h, and Liberation
+// Serif).
 
 #include <QFont>
 

@@ -53,8 +53,14 @@ USER_TEXTS = {
     ],
     "the print messages": [
         "No printer is set up on this computer, so %1 was not printed.",
+        "The print server is not running, so %1 was not printed. To start it, run: sudo service cups start",
         "The cutting pattern takes %1 pages on %2 paper. Print all %1 pages?",
         "Save the page as a PDF file instead?",
+    ],
+    "the missing font": [
+        "The font %1 is not installed (package fonts-liberation)",
+        "%1, so the windows and the pages they print show their text in another font or as boxes, and no plan or "
+        "tiled pattern is saved.",
     ],
     "the plan's save dialog": [
         "Save Plan as PDF",

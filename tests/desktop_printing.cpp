@@ -4,7 +4,8 @@
 // system (print_system.h): libcups on a thread of its own, and QPrinter.
 // Each row makes one fault happen (a queue that rejects jobs, a scheduler
 // stopped with SIGSTOP before or during the job, one killed mid-request, one
-// shut down, a full disk, no print server, no printer) and acts as a user
+// shut down or killed with or without a printer set up, a full disk, no print
+// server, no printer) and acts as a user
 // would, through the X server: clicks with xdotool on PRINT THIS PAGE, on
 // the message's buttons, on the main window. Needs root: the
 // CUPS-PDF backend runs as root, and the full disk is a tiny tmpfs mounted
@@ -43,6 +44,8 @@ enum Fault {
     NoFault,
     NoPrintServer,
     ServerShutDown,            // set up with the printer, then ended before the program starts
+    ServerKilled,              // set up with the printer, then killed (SIGKILL) before the program starts
+    ServerShutDownNoPrinter,   // set up without a printer, then ended before the program starts
     NoDefaultPrinter,
     RejectingQueue,
     HangingServer,             // stopped before the program asks it anything
@@ -149,6 +152,12 @@ public:
         run("lpadmin", {"-d", "PDF"});
         if (!run("lpstat", {"-d"}).contains("system default destination: PDF")) return "PDF is not the default printer";
         return {};
+    }
+
+    // Ends it at once, the way a crash does: its socket stays behind.
+    void kill() {
+        process_.kill();
+        process_.waitForFinished(5000);
     }
 
     void stop() {
@@ -260,6 +269,15 @@ private:
     void showSheet();
     void clickPrintLabel();
     void clickMainWindow();
+    // The steps of faults().
+    void setUpServer(Fault fault, int& jobsBefore);
+    void printWhileTheServerFails(Fault fault);
+    void checkWindowsAnswerMeanwhile();
+    void checkPrintedSilently(int jobsBefore, const QDateTime& started);
+    void saveInstead(QMessageBox* box, bool onFullDisk);
+    void chooseFileWhenAsked(const QString& target, QString& failure);
+    void checkOlderFileKept(const QString& target, const QByteArray& older, const QString& failure);
+    void checkNothingPrintsOnWakingUp(Fault fault, int jobsBefore, const QDateTime& started);
 
     std::unique_ptr<QTemporaryDir> sockets;
     std::unique_ptr<QTemporaryDir> work;
@@ -289,12 +307,17 @@ void TestDesktopPrinting::init() {
                                             QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                             QFileDevice::ExeOther);
     server = std::make_unique<PrintServer>(work->path() + "/cups", sockets->filePath("cups.sock"));
+    // The scheduler's configuration is this computer's: the program reads
+    // there whether printers are set up.
+    qputenv("CUPS_SERVERROOT", (work->path() + "/cups/etc").toLocal8Bit());
 }
 
 void TestDesktopPrinting::cleanup() {
     // The program first: its print thread lets go of a stopped scheduler.
     program.reset();
     server.reset();
+    // A killed scheduler leaves its socket behind.
+    QFile::remove(sockets->filePath("cups.sock"));
     if (!fullDisk.isEmpty()) QCOMPARE(QProcess::execute("umount", {fullDisk}), 0);
     fullDisk.clear();
     work.reset();
@@ -337,6 +360,9 @@ void TestDesktopPrinting::faults_data() {
 
     const QString offer = "\n\nSave the page as a PDF file instead?";
     const QString noPrinter = "No printer is set up on this computer, so the page was not printed." + offer;
+    const QString notRunning =
+        "The print server is not running, so the page was not printed. To start it, run: sudo service cups start" +
+        offer;
     const QString refused =
         "The printer PDF refused the page, so it was not printed. The print server says: Destination \"PDF\" is "
         "not accepting jobs. (server-error-not-accepting-jobs)" + offer;
@@ -360,36 +386,90 @@ void TestDesktopPrinting::faults_data() {
         << cups << int(ServerDiesMidRequest) << int(Decline)
         << "The print server stopped while the page was being handed to it, so the page was not printed." + offer;
     QTest::newRow("full disk") << cups << int(NoPrintServer) << int(SaveOnFullDisk) << noPrinter;
-    QTest::newRow("print server shut down") << cups << int(ServerShutDown) << int(Decline) << noPrinter;
+    // A print server that cannot be reached while a printer is set up is
+    // told apart from a computer with no printer at all.
+    QTest::newRow("print server shut down") << cups << int(ServerShutDown) << int(Decline) << notRunning;
+    QTest::newRow("print server killed; saved over an older file")
+        << cups << int(ServerKilled) << int(SaveOverOlderFile) << notRunning;
+    QTest::newRow("print server shut down, no printer set up")
+        << cups << int(ServerShutDownNoPrinter) << int(Decline) << noPrinter;
     // QPrinter waits for the print server on the window thread: no row
     // stops the server in the middle of the job.
     QTest::newRow("QPrinter: printed") << qprinter << int(NoFault) << int(NoMessage) << QString();
     QTest::newRow("QPrinter: no print server") << qprinter << int(NoPrintServer) << int(Decline) << noPrinter;
-    QTest::newRow("QPrinter: print server shut down") << qprinter << int(ServerShutDown) << int(Decline) << noPrinter;
+    QTest::newRow("QPrinter: print server shut down") << qprinter << int(ServerShutDown) << int(Decline) << notRunning;
+    QTest::newRow("QPrinter: print server killed; saved over an older file")
+        << qprinter << int(ServerKilled) << int(SaveOverOlderFile) << notRunning;
+    QTest::newRow("QPrinter: print server shut down, no printer set up")
+        << qprinter << int(ServerShutDownNoPrinter) << int(Decline) << noPrinter;
     QTest::newRow("QPrinter: no default printer") << qprinter << int(NoDefaultPrinter) << int(Decline) << noPrinter;
     QTest::newRow("QPrinter: queue rejects jobs") << qprinter << int(RejectingQueue) << int(Decline) << refused;
 }
 
+// Each step below returns early with the test failed when a check fails;
+// faults() then stops.
 void TestDesktopPrinting::faults() {
     QFETCH(int, system);
     QFETCH(int, fault);
     QFETCH(int, answer);
     QFETCH(QString, message);
 
-    if (fault != NoPrintServer) {
-        const QString problem = server->start(fault != NoDefaultPrinter);
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    }
-    if (fault == RejectingQueue) QCOMPARE(QProcess::execute("cupsreject", {"PDF"}), 0);
-    const int jobsBefore = fault == NoPrintServer ? 0 : server->lastJob();
-    if (fault == ServerShutDown) server->stop();
+    int jobsBefore = 0;
+    setUpServer(Fault(fault), jobsBefore);
+    if (QTest::currentTestFailed()) return;
     // File times have whole seconds on some file systems.
     const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
     setPrintSystem(PrintSystem(system));
 
     showSheet();
+    printWhileTheServerFails(Fault(fault));
+    if (QTest::currentTestFailed()) return;
 
-    const bool hangs = fault == HangingServer || fault == ServerHangingBeforeTheJob;
+    if (answer == NoMessage) return checkPrintedSilently(jobsBefore, started);
+
+    // Not printed: the message says why and offers the page as a PDF file.
+    QMessageBox* box = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((box = shownTopLevel<QMessageBox>()), PrintJob::DefaultTimeLimitMs + 5000);
+    QCOMPARE(box->text(), message);
+    qInfo("message: \"%s\"", qPrintable(box->text()));
+    QTRY_VERIFY(settled(box));
+
+    if (answer == Decline) {
+        QVERIFY(clickButton(box->button(QMessageBox::Cancel)));
+        QTRY_VERIFY(!shownTopLevel<QMessageBox>());
+    } else {
+        saveInstead(box, answer == SaveOnFullDisk);
+        if (QTest::currentTestFailed()) return;
+    }
+
+    if (fault == HangingServer || fault == ServerHangingBeforeTheJob) {
+        checkNothingPrintsOnWakingUp(Fault(fault), jobsBefore, started);
+        if (QTest::currentTestFailed()) return;
+    }
+    // A refused job leaves no job behind either.
+    if (fault == RejectingQueue || fault == NoDefaultPrinter) QCOMPARE(server->lastJob(), jobsBefore);
+}
+
+// The scheduler as the row wants it before the program starts; `jobsBefore`
+// is the highest job number it has given.
+void TestDesktopPrinting::setUpServer(Fault fault, int& jobsBefore) {
+    if (fault != NoPrintServer) {
+        const QString problem = server->start(fault != NoDefaultPrinter && fault != ServerShutDownNoPrinter);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+    if (fault == RejectingQueue) QCOMPARE(QProcess::execute("cupsreject", {"PDF"}), 0);
+    jobsBefore = fault == NoPrintServer ? 0 : server->lastJob();
+    if (fault == ServerShutDown || fault == ServerShutDownNoPrinter) server->stop();
+    if (fault == ServerKilled) {
+        server->kill();
+        // The socket is there, and nothing answers on it.
+        QVERIFY(QFileInfo::exists(server->socket()));
+    }
+}
+
+// A click on PRINT THIS PAGE, with the scheduler stopped or killed at the
+// moment the row wants.
+void TestDesktopPrinting::printWhileTheServerFails(Fault fault) {
     if (fault == HangingServer || fault == ServerDiesMidRequest) QCOMPARE(::kill(pid_t(server->pid()), SIGSTOP), 0);
     std::unique_ptr<StopServerBeforeTheJob> stopper;
     if (fault == ServerHangingBeforeTheJob) {
@@ -406,133 +486,134 @@ void TestDesktopPrinting::faults() {
         QVERIFY2(stopper->stopped(), qPrintable(stopper->problem()));
         sheet().removeEventFilter(stopper.get());
     }
+    const bool hangs = fault == HangingServer || fault == ServerHangingBeforeTheJob;
     // A stopped scheduler holds the job in the middle of being handed over.
     if (hangs || fault == ServerDiesMidRequest) QTRY_VERIFY(sheet().findChild<PrintJob*>());
-
-    if (hangs) {
-        // ...and the program answers the user meanwhile.
-        QTest::qWait(300);
-        QElapsedTimer answered;
-        answered.start();
-        clickMainWindow();
-        QTRY_VERIFY_WITH_TIMEOUT(!sheet().isVisible(), 1000);
-        qInfo("while the print server hangs, a click on the main window hid the sheet after %lld ms",
-              answered.elapsed());
-        QVERIFY(sheet().findChild<PrintJob*>());
-        QVERIFY(!shownTopLevel<QMessageBox>());
-    }
+    if (hangs) checkWindowsAnswerMeanwhile();
     if (fault == ServerDiesMidRequest) {
         QTest::qWait(300);
         QVERIFY(sheet().findChild<PrintJob*>());
         QCOMPARE(::kill(pid_t(server->pid()), SIGKILL), 0);
     }
+}
 
-    if (answer == NoMessage) {
-        // Printed: silent, and the page comes out of the printer.
-        QTRY_VERIFY_WITH_TIMEOUT(server->lastJob() > jobsBefore, 10000);
-        const int job = server->lastJob();
-        QTRY_VERIFY_WITH_TIMEOUT(server->jobCompleted(job), 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(!printedPage(job, started).isEmpty(), 30000);
-        const QString printed = printedPage(job, started);
-        const QString info = run("pdfinfo", {printed});
-        QFile::remove(printed);
+// While the print server hangs, the program answers the user.
+void TestDesktopPrinting::checkWindowsAnswerMeanwhile() {
+    QTest::qWait(300);
+    QElapsedTimer answered;
+    answered.start();
+    clickMainWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(!sheet().isVisible(), 1000);
+    qInfo("while the print server hangs, a click on the main window hid the sheet after %lld ms", answered.elapsed());
+    QVERIFY(sheet().findChild<PrintJob*>());
+    QVERIFY(!shownTopLevel<QMessageBox>());
+}
+
+// Printed: silent, and the page comes out of the printer.
+void TestDesktopPrinting::checkPrintedSilently(int jobsBefore, const QDateTime& started) {
+    QTRY_VERIFY_WITH_TIMEOUT(server->lastJob() > jobsBefore, 10000);
+    const int job = server->lastJob();
+    QTRY_VERIFY_WITH_TIMEOUT(server->jobCompleted(job), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!printedPage(job, started).isEmpty(), 30000);
+    const QString printed = printedPage(job, started);
+    const QString info = run("pdfinfo", {printed});
+    QFile::remove(printed);
+    QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
+    // The printer's own paper: A4 on CUPS-PDF.
+    QVERIFY2(info.contains("Page size:       595 x 842 pts (A4)"), qPrintable(info));
+    QVERIFY(!shownTopLevel<QMessageBox>());
+    QVERIFY(sheet().isVisible());
+    qInfo("printed: job PDF-%d, one A4 page, no message", job);
+}
+
+// The message's Save, into a folder holding an older file of the same name
+// (on a full disk if asked): the whole page replaces it, or it stays as it
+// was, and nothing else is left there.
+void TestDesktopPrinting::saveInstead(QMessageBox* box, bool onFullDisk) {
+    const QString folder = work->path() + "/save";
+    QVERIFY(QDir().mkpath(folder));
+    if (onFullDisk) {
+        QCOMPARE(QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=12k", "tmpfs", folder}), 0);
+        fullDisk = folder;
+    }
+    const QString target = folder + "/" + pdfName;
+    const QByteArray older = "%PDF-1.4\n% the plan saved last week\n%%EOF\n";
+    {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(older), older.size());
+    }
+    QString failure;
+    chooseFileWhenAsked(target, failure);
+    QVERIFY(clickButton(box->button(QMessageBox::Save)));
+
+    if (onFullDisk) {
+        checkOlderFileKept(target, older, failure);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(target).size() > older.size(), 20000);
+        QTRY_VERIFY(!shownTopLevel<QMessageBox>() && !shownTopLevel<QFileDialog>());
+        const QString info = run("pdfinfo", {target});
         QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
-        // The printer's own paper: A4 on CUPS-PDF.
-        QVERIFY2(info.contains("Page size:       595 x 842 pts (A4)"), qPrintable(info));
-        QVERIFY(!shownTopLevel<QMessageBox>());
-        QVERIFY(sheet().isVisible());
-        qInfo("printed: job PDF-%d, one A4 page, no message", job);
+        QVERIFY2(info.contains(QRegularExpression("Title:\\s+Tarvel - Sail Layout\\n")), qPrintable(info));
+        qInfo("saved over the older file: a whole one-page PDF of %lld bytes", QFileInfo(target).size());
+    }
+    if (QTest::currentTestFailed()) return;
+    // No temporary or partial file next to it.
+    const QStringList entries =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QCOMPARE(entries, QStringList{pdfName});
+}
+
+// Once the file dialog shows: chooses `target`, confirms replacing the older
+// file, and keeps the text of a "not saved" message in `failure`.
+void TestDesktopPrinting::chooseFileWhenAsked(const QString& target, QString& failure) {
+    const auto any = [](auto*) { return true; };
+    whenShown<QFileDialog>(any, [&failure, target](QFileDialog* files) {
+        files->selectFile(target);
+        // Replacing the older file is confirmed when asked.
+        whenShown<QMessageBox>([](QMessageBox* m) { return m->text().contains("already exists"); },
+                               [](QMessageBox* confirm) { clickButton(confirm->button(QMessageBox::Yes)); });
+        whenShown<QMessageBox>([](QMessageBox* m) { return m->text().contains("not saved"); },
+                               [&failure](QMessageBox* saved) {
+                                   failure = saved->text();
+                                   clickButton(saved->button(QMessageBox::Ok));
+                               });
+        auto* buttons = files->findChild<QDialogButtonBox*>();
+        QVERIFY(buttons);
+        clickButton(buttons->button(QDialogButtonBox::Save));
+    });
+}
+
+void TestDesktopPrinting::checkOlderFileKept(const QString& target, const QByteArray& older, const QString& failure) {
+    QTRY_VERIFY_WITH_TIMEOUT(!failure.isEmpty(), 20000);
+    QCOMPARE(failure, QString("The page was not saved as %1: No space left on device.\n\nA file of that "
+                              "name that was there before is unchanged.")
+                          .arg(target));
+    qInfo("message: \"%s\"", qPrintable(failure));
+    QTRY_VERIFY(!shownTopLevel<QMessageBox>() && !shownTopLevel<QFileDialog>());
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), older);
+    qInfo("the older file is unchanged (%lld bytes)", file.size());
+}
+
+// The scheduler wakes up after the user was told: the page must not print now.
+void TestDesktopPrinting::checkNothingPrintsOnWakingUp(Fault fault, int jobsBefore, const QDateTime& started) {
+    QCOMPARE(::kill(pid_t(server->pid()), SIGCONT), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!sheet().findChild<PrintJob*>(), 10000);
+    QTest::qWait(1000);
+    if (fault == HangingServer) {
+        QCOMPARE(server->lastJob(), jobsBefore);
+        qInfo("after the print server woke up: no job was made, nothing printed");
         return;
     }
-
-    // Not printed: the message says why and offers the page as a PDF file.
-    QMessageBox* box = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((box = shownTopLevel<QMessageBox>()), PrintJob::DefaultTimeLimitMs + 5000);
-    QCOMPARE(box->text(), message);
-    qInfo("message: \"%s\"", qPrintable(box->text()));
-    QTRY_VERIFY(settled(box));
-
-    if (answer == Decline) {
-        QVERIFY(clickButton(box->button(QMessageBox::Cancel)));
-        QTRY_VERIFY(!shownTopLevel<QMessageBox>());
-    } else {
-        // The page goes to a folder holding an older file of the same name.
-        const QString folder = work->path() + "/save";
-        QVERIFY(QDir().mkpath(folder));
-        if (answer == SaveOnFullDisk) {
-            QCOMPARE(QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=12k", "tmpfs", folder}), 0);
-            fullDisk = folder;
-        }
-        const QString target = folder + "/" + pdfName;
-        const QByteArray older = "%PDF-1.4\n% the plan saved last week\n%%EOF\n";
-        {
-            QFile file(target);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QCOMPARE(file.write(older), older.size());
-        }
-        QString failure;
-        const auto any = [](auto*) { return true; };
-        whenShown<QFileDialog>(any, [&](QFileDialog* files) {
-            files->selectFile(target);
-            // Replacing the older file is confirmed when asked.
-            whenShown<QMessageBox>([](QMessageBox* m) { return m->text().contains("already exists"); },
-                                   [](QMessageBox* confirm) { clickButton(confirm->button(QMessageBox::Yes)); });
-            whenShown<QMessageBox>([](QMessageBox* m) { return m->text().contains("not saved"); },
-                                   [&failure](QMessageBox* saved) {
-                                       failure = saved->text();
-                                       clickButton(saved->button(QMessageBox::Ok));
-                                   });
-            auto* buttons = files->findChild<QDialogButtonBox*>();
-            QVERIFY(buttons);
-            clickButton(buttons->button(QDialogButtonBox::Save));
-        });
-        QVERIFY(clickButton(box->button(QMessageBox::Save)));
-
-        if (answer == SaveOnFullDisk) {
-            QTRY_VERIFY_WITH_TIMEOUT(!failure.isEmpty(), 20000);
-            QCOMPARE(failure, QString("The page was not saved as %1: No space left on device.\n\nA file of that "
-                                      "name that was there before is unchanged.")
-                                  .arg(target));
-            qInfo("message: \"%s\"", qPrintable(failure));
-            QTRY_VERIFY(!shownTopLevel<QMessageBox>() && !shownTopLevel<QFileDialog>());
-            QFile file(target);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            QCOMPARE(file.readAll(), older);
-            qInfo("the older file is unchanged (%lld bytes)", file.size());
-        } else {
-            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(target).size() > older.size(), 20000);
-            QTRY_VERIFY(!shownTopLevel<QMessageBox>() && !shownTopLevel<QFileDialog>());
-            const QString info = run("pdfinfo", {target});
-            QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
-            QVERIFY2(info.contains(QRegularExpression("Title:\\s+Tarvel - Sail Layout\\n")), qPrintable(info));
-            qInfo("saved over the older file: a whole one-page PDF of %lld bytes", QFileInfo(target).size());
-        }
-        // No temporary or partial file next to it.
-        const QStringList entries =
-            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        QCOMPARE(entries, QStringList{pdfName});
-    }
-
-    if (hangs) {
-        // The scheduler wakes up: the page must not print now.
-        QCOMPARE(::kill(pid_t(server->pid()), SIGCONT), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!sheet().findChild<PrintJob*>(), 10000);
-        QTest::qWait(1000);
-        if (fault == HangingServer) {
-            QCOMPARE(server->lastJob(), jobsBefore);
-            qInfo("after the print server woke up: no job was made, nothing printed");
-        } else {
-            // The job it made late was cancelled at once, and nothing comes out.
-            const int job = server->lastJob();
-            QCOMPARE(job, jobsBefore + 1);
-            QVERIFY2(server->log().contains(QString("[Job %1] Canceled by").arg(job)), qPrintable(server->log()));
-            QTest::qWait(2000);
-            QVERIFY(printedPage(job, started).isEmpty());
-            qInfo("after the print server woke up: it made job PDF-%d, which the program cancelled; nothing printed", job);
-        }
-    }
-    // A refused job leaves no job behind either.
-    if (fault == RejectingQueue || fault == NoDefaultPrinter) QCOMPARE(server->lastJob(), jobsBefore);
+    // The job it made late was cancelled at once, and nothing comes out.
+    const int job = server->lastJob();
+    QCOMPARE(job, jobsBefore + 1);
+    QVERIFY2(server->log().contains(QString("[Job %1] Canceled by").arg(job)), qPrintable(server->log()));
+    QTest::qWait(2000);
+    QVERIFY(printedPage(job, started).isEmpty());
+    qInfo("after the print server woke up: it made job PDF-%d, which the program cancelled; nothing printed", job);
 }
 
 void TestDesktopPrinting::pageThatCannotBeDrawn_data() {

@@ -89,7 +89,8 @@ private slots:
     void fullDiskIsReportedForTheTiledPdf();
     void printDialogAsksOnlyForTheAllowance();
     void printingManyPagesAsksFirst();
-    void printingTellsWhenThereIsNoPrinter();
+    void printingTellsWhyNothingPrinted_data();
+    void printingTellsWhyNothingPrinted();
     void cancellingThePrintedDrawingPrintsNothing();
 };
 
@@ -326,8 +327,33 @@ void TestPatternExport::printingManyPagesAsksFirst() {
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
-void TestPatternExport::printingTellsWhenThereIsNoPrinter() {
-    // No print server answers here, whatever the machine has.
+void TestPatternExport::printingTellsWhyNothingPrinted_data() {
+    QTest::addColumn<bool>("printerSetUp");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no printer set up")
+        << false
+        << QString("No printer is set up on this computer, so the cutting pattern was not printed. "
+                   "Export Cutting Pattern… saves it as a tiled PDF to print elsewhere.");
+    QTest::newRow("a printer set up, the print server not running")
+        << true
+        << QString("The print server is not running, so the cutting pattern was not printed. To start it, run: "
+                   "sudo service cups start\n\nExport Cutting Pattern… saves it as a tiled PDF to print elsewhere.");
+}
+
+// No print server answers here, whatever the machine has; whether a printer
+// is set up is read from a configuration folder of the test's own.
+void TestPatternExport::printingTellsWhyNothingPrinted() {
+    QFETCH(bool, printerSetUp);
+    QFETCH(QString, message);
+    QTemporaryDir configuration;
+    QVERIFY(configuration.isValid());
+    if (printerSetUp) {
+        QVERIFY(QDir(configuration.path()).mkpath("ppd"));
+        QFile driver(configuration.filePath("ppd/PDF.ppd"));
+        QVERIFY(driver.open(QIODevice::WriteOnly));
+        driver.write("*PPD-Adobe: \"4.3\"\n");
+    }
+    qputenv("CUPS_SERVERROOT", configuration.path().toLocal8Bit());
     qputenv("CUPS_SERVER", QDir::temp().filePath("tarvel-no-such-print-server.sock").toLocal8Bit());
     QWidget window;
     window.show();
@@ -336,9 +362,9 @@ void TestPatternExport::printingTellsWhenThereIsNoPrinter() {
     printCuttingPattern(&window, 150);
     QMessageBox* box = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((box = window.findChild<QMessageBox*>()) != nullptr, 15000);
-    QCOMPARE(box->text(), QString("No printer is set up on this computer, so the cutting pattern was not printed. "
-                                  "Export Cutting Pattern… saves it as a tiled PDF to print elsewhere."));
+    QCOMPARE(box->text(), message);
     box->accept();
+    qunsetenv("CUPS_SERVERROOT");
 }
 
 void TestPatternExport::cancellingThePrintedDrawingPrintsNothing() {

@@ -1,7 +1,10 @@
 // The program's registry of windows: every sheet once, with its button and
 // its place in the order the main window hides the sheets.
 #include <QtTest>
+#include <QMessageBox>
 
+#include "page_font.h"
+#include "page_font_warning.h"
 #include "program_windows.h"
 #include "support.h"
 
@@ -36,6 +39,7 @@ private slots:
     void everySheetOnce();
     void hidingOrder();
     void hideFormsHidesEverySheetInTheHidingOrder();
+    void noFontMessageWhereTheFaceIsInstalled();
 };
 
 void TestProgramWindows::everySheetOnce() {
@@ -66,6 +70,15 @@ void TestProgramWindows::hideFormsHidesEverySheetInTheHidingOrder() {
     p.mainWindow().hideForms();
     for (const QString& name : sheetNames()) QVERIFY2(!p.sheet(name).isVisible(), qPrintable(name));
     QCOMPARE(recorder.hidden, namesInHidingOrder());
+}
+
+// Its counterpart without the face is test_missing_font.
+void TestProgramWindows::noFontMessageWhereTheFaceIsInstalled() {
+    QVERIFY(!missingPageFont());
+    Program p;
+    p.mainWindow().show();
+    warnIfPageFontMissing(&p.mainWindow());
+    QCOMPARE(p.mainWindow().findChild<QMessageBox*>(), nullptr);
 }
 
 QTEST_MAIN(TestProgramWindows)
