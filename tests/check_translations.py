@@ -56,6 +56,11 @@ USER_TEXTS = {
         "The cutting pattern takes %1 pages on %2 paper. Print all %1 pages?",
         "Save the page as a PDF file instead?",
     ],
+    "why a file was not written": [
+        "The content could not be made",
+        "Is a device, not a regular file",
+        "Is a symbolic link that another user made in a folder everyone may write to",
+    ],
     "the plan's save dialog": [
         "Save Plan as PDF",
         "PDF files (*.pdf)",
