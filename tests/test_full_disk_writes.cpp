@@ -131,14 +131,16 @@ void TestFullDiskWrites::wholeNewFileOrTheOldOne_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("freeKiB");
     for (const char* kind : {"SVG", "DXF", "tiled PDF", "plan PDF"})
-        for (int freeKiB : {0, 4, 8, 16, 24, 48, 96, 1024}) QTest::addRow("%s, %d KiB free", kind, freeKiB) << QString(kind) << freeKiB;
+        // The last with room for the largest, the tiled PDF, so that every
+        // kind is seen written whole on the small disk too.
+        for (int freeKiB : {0, 4, 8, 16, 24, 48, 96, 1024, 4096}) QTest::addRow("%s, %d KiB free", kind, freeKiB) << QString(kind) << freeKiB;
 }
 
 void TestFullDiskWrites::wholeNewFileOrTheOldOne() {
     QFETCH(QString, kind);
     QFETCH(int, freeKiB);
     QTemporaryDir dir;
-    test::SmallDisk disk(dir.path(), "4m");
+    test::SmallDisk disk(dir.path(), "8m");
     if (!disk.mounted()) QSKIP("mounting a small file system needs root");
     const QString path = dir.filePath(fileName(kind));
     writeAll(path, oldContent);
