@@ -75,6 +75,7 @@ class TestInterruptedWrite : public QObject {
 private slots:
     void signalLeavesNoTemporaryFile_data();
     void signalLeavesNoTemporaryFile();
+    void ignoredSignalStaysIgnored();
 };
 
 void TestInterruptedWrite::signalLeavesNoTemporaryFile_data() {
@@ -84,6 +85,22 @@ void TestInterruptedWrite::signalLeavesNoTemporaryFile_data() {
     QTest::newRow("SIGHUP") << SIGHUP;
 }
 
+// Starts the program writing the largest tiled PDF over an old k.pdf on
+// the vfat disk at `folder`, and sends it `signal` while it writes.
+void writeAndSignal(const QString& folder, int signal, QProcess& program) {
+    const QString target = folder + "/k.pdf";
+    {
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        QCOMPARE(old.write(oldContent), oldContent.size());
+    }
+    program.start(TARVEL_EXECUTABLE, {"--height", "800", "--pattern", target});
+    QVERIFY(program.waitForStarted());
+    QVERIFY2(waitForTemporaryFile(folder, "k.pdf", program), "no temporary file was seen while the program wrote");
+    QCOMPARE(::kill(pid_t(program.processId()), signal), 0);
+    QVERIFY(program.waitForFinished(60000));
+}
+
 void TestInterruptedWrite::signalLeavesNoTemporaryFile() {
     QFETCH(int, signal);
     QTemporaryDir dir;
@@ -91,27 +108,41 @@ void TestInterruptedWrite::signalLeavesNoTemporaryFile() {
     QVERIFY(QDir(dir.path()).mkdir("stick"));
     VfatDisk disk(folder);
     if (!disk.mounted()) QSKIP("mounting a vfat image needs root and mkfs.vfat (dosfstools), and vfat or fusefat");
-    const QString target = folder + "/k.pdf";
-    {
-        QFile old(target);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        QCOMPARE(old.write(oldContent), oldContent.size());
-    }
-
     QProcess program;
-    program.start(TARVEL_EXECUTABLE, {"--height", "800", "--pattern", target});
-    QVERIFY(program.waitForStarted());
-    QVERIFY2(waitForTemporaryFile(folder, "k.pdf", program), "no temporary file was seen while the program wrote");
-    QCOMPARE(::kill(pid_t(program.processId()), signal), 0);
-    QVERIFY(program.waitForFinished(60000));
+    writeAndSignal(folder, signal, program);
+    if (QTest::currentTestFailed()) return;
 
     // Ended by the signal itself, as without the clean-up.
     QCOMPARE(program.exitStatus(), QProcess::CrashExit);
     QCOMPARE(program.exitCode(), signal);
     QCOMPARE(entries(folder), QStringList{"k.pdf"});
-    QFile old(target);
+    QFile old(folder + "/k.pdf");
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), oldContent);
+}
+
+// A program started to ignore SIGHUP (under nohup) writes on to the end.
+void TestInterruptedWrite::ignoredSignalStaysIgnored() {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("stick");
+    QVERIFY(QDir(dir.path()).mkdir("stick"));
+    VfatDisk disk(folder);
+    if (!disk.mounted()) QSKIP("mounting a vfat image needs root and mkfs.vfat (dosfstools), and vfat or fusefat");
+    // The program inherits the ignoring, as from nohup.
+    const sighandler_t previous = std::signal(SIGHUP, SIG_IGN);
+    QProcess program;
+    writeAndSignal(folder, SIGHUP, program);
+    std::signal(SIGHUP, previous);
+    if (QTest::currentTestFailed()) return;
+
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(entries(folder), QStringList{"k.pdf"});
+    QFile written(folder + "/k.pdf");
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray pdf = written.readAll();
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY(pdf.trimmed().endsWith("%%EOF"));
 }
 
 QTEST_GUILESS_MAIN(TestInterruptedWrite)
