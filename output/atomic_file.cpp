@@ -1,56 +1,59 @@
 #include "atomic_file.h"
 
-#include <unistd.h>
-#include <QFile>
+#include <QCoreApplication>
 #include <QSaveFile>
-#include <cerrno>
-#include <cstring>
+
+#include "temporary_file_signal_removal.h"
+#include "whole_write_device.h"
+#include "write_target.h"
 
 namespace tarvel {
 
 namespace {
 
-QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+// Gives up the temporary file, the target left as it was.
+std::optional<QString> discard(QSaveFile& file, TemporaryFileSignalRemoval& removal, const QString& reason) {
+    const SignalsHeld held;
+    file.cancelWriting();
+    file.commit();  // after cancelWriting() this only removes the temporary file
+    removal.forget();
+    return reason;
+}
 
-// Why an existing file cannot be replaced, in the system's words rather
-// than the file class's own sentence; nothing when it can be.
-std::optional<QString> cannotReplace(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
-    if (::access(name.constData(), F_OK) != 0 || ::access(name.constData(), W_OK) == 0) return std::nullopt;
-    return systemReason(errno);
+// The temporary file replaces the target.
+std::optional<QString> commit(QSaveFile& file, TemporaryFileSignalRemoval& removal) {
+    const SignalsHeld held;
+    const bool committed = file.commit();
+    removal.forget();
+    if (!committed) return file.errorString();
+    return std::nullopt;
 }
 
 }  // namespace
 
+bool writeHasFailed(const QIODevice& device) {
+    const auto* whole = dynamic_cast<const WholeWriteDevice*>(&device);
+    return whole && whole->failure();
+}
+
 std::optional<QString> writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write) {
-    if (std::optional<QString> reason = cannotReplace(path)) return reason;
+    if (std::optional<QString> reason = writeTargetRefusal(path)) return reason;
+    TemporaryFileSignalRemoval removal;
     QSaveFile file(path);
     // Never fall back to writing the target in place: a failure would leave
     // half a file where the old one was.
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    const bool written = write(file);
-    if (file.error() != QFileDevice::NoError) {
-        // A write that fails while the buffer is emptied is not told why;
-        // emptying it once more names the cause ("No space left on device").
-        file.flush();
-        const QString reason = file.errorString();
-        file.cancelWriting();  // the temporary file goes with `file`
-        return reason;
+    {
+        const SignalsHeld held;
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
+        removal.track(file.handle());
     }
-    if (!written) {
-        file.cancelWriting();
-        return QStringLiteral("The content could not be made");
-    }
-    // The last buffered bytes reach the disk only now, and commit() renames
-    // the temporary file even when they do not: empty the buffer first.
-    if (!file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit()) return file.errorString();
-    return std::nullopt;
+    WholeWriteDevice device(file);
+    const bool made = write(device);
+    if (!device.finish()) return discard(file, removal, *device.failure());
+    if (!made)
+        return discard(file, removal, QCoreApplication::translate("FileWriting", "The content could not be made"));
+    return commit(file, removal);
 }
 
 }  // namespace tarvel

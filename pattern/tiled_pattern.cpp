@@ -1,6 +1,5 @@
 #include "tiled_pattern.h"
 
-#include <QFileDevice>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -45,8 +44,7 @@ TiledSaveOutcome saveTiledPattern(const QString& path, const CuttingPattern& pat
         return writeTiledPatternPdf(pattern, paper, file, [&](int done, int count) {
             if (progress && !progress(done, count)) outcome.cancelled = true;
             // Once the file has failed (a full disk) the rest would be lost.
-            const auto* written = qobject_cast<const QFileDevice*>(&file);
-            return !outcome.cancelled && (!written || written->error() == QFileDevice::NoError);
+            return !outcome.cancelled && !writeHasFailed(file);
         });
     });
     if (outcome.cancelled) outcome.reason.reset();

@@ -15,6 +15,7 @@ test_packages=(
     python3-ezdxf librsvg2-bin                        # cutting pattern files read back
     weston xwayland qt6-wayland                       # a Wayland session with XWayland
     qt6-l10n-tools                                    # lupdate: the texts ready for translation
+    dosfstools fusefat                                # a vfat file system, without O_TMPFILE
 )
 fuzz_seconds=${TARVEL_FUZZ_SECONDS:-60}
 

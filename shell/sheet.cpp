@@ -155,10 +155,7 @@ void Sheet::savePageAsPdf(const QByteArray& page) {
     const std::optional<QString> failure = writeFileAtomically(file, [&page](QIODevice& out) {
         // A whole PDF ends with its trailer.
         if (!page.trimmed().endsWith("%%EOF")) return false;
-        // A write may take only part; the next one then names the reason.
-        for (qint64 written = 0, n = 0; written < page.size(); written += n)
-            if ((n = out.write(page.constData() + written, page.size() - written)) <= 0) return false;
-        return true;
+        return out.write(page) == page.size();
     });
     if (failure)
         QMessageBox::warning(owner, windowTitle(),

@@ -62,6 +62,11 @@ USER_TEXTS = {
         "%1, so the windows and the pages they print show their text in another font or as boxes, and no plan or "
         "tiled pattern is saved.",
     ],
+    "why a file was not written": [
+        "The content could not be made",
+        "Is a device, not a regular file",
+        "Is a symbolic link that another user made in a folder everyone may write to",
+    ],
     "the plan's save dialog": [
         "Save Plan as PDF",
         "PDF files (*.pdf)",
