@@ -2,15 +2,14 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLocale>
 #include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
+#include "command_line_numbers.h"
+#include "command_line_problems.h"
 #include "cutting_pattern.h"
 #include "kite_quantities.h"
-#include "length_units.h"
 #include "pattern_formats.h"
 #include "pattern_title.h"
 #include "plan_pdf.h"
@@ -18,17 +17,6 @@
 namespace tarvel {
 
 namespace {
-
-int parseSeamAllowanceMm(const QString& text) {
-    bool ok = false;
-    const double cm = QLocale::c().toDouble(text, &ok);
-    const double mm = millimetres(cm);
-    if (!ok || !std::isfinite(cm) || cm < 0 || cm > centimetres(maxSeamAllowanceMm) || std::abs(mm - std::round(mm)) > 1e-9)
-        throw UsageError{QCoreApplication::translate("CommandLine",
-                                                     "--seam-allowance must be 0 to 5 cm in millimetre steps, not '%1'")
-                             .arg(text)};
-    return int(std::lround(mm));
-}
 
 // The paper of a tiled pattern; only a .pdf pattern takes one.
 TiledPaper parsePaper(const OutputRequest& request, bool tiled) {
@@ -67,7 +55,7 @@ int writePatternFile(const OutputRequest& request) {
                 .arg(path)};
     const TiledPaper paper = parsePaper(request, *format == PatternFormat::TiledPdf);
     const std::optional<QString> allowance = singleValue(request.parser, request.options.seamAllowance);
-    const int allowanceMm = allowance ? parseSeamAllowanceMm(*allowance) : 10;
+    const int allowanceMm = allowance ? seamAllowanceMmFromArgument(*allowance) : 10;
     const KiteDimensions dimensions = computeKiteDimensions(request.heightCm);
     if (const std::optional<PatternProblem> problem = cuttingPatternProblem(dimensions, allowanceMm))
         throw UsageError{patternProblemText(*problem)};
@@ -111,9 +99,12 @@ int printDimensions(const OutputRequest& request) {
 
 std::vector<CommandLineOutput> commandLineOutputs(const CommandLineOptions& options) {
     return {
-        {&options.pattern, {&options.seamAllowance, &options.paper, &options.landscape}, writePatternFile},
-        {&options.plan, {}, writePlanFile, checkPlanFileName},
-        {&options.dimensions, {&options.json}, printDimensions},
+        {&options.pattern,
+         Destination::FileNamedByOption,
+         {&options.seamAllowance, &options.paper, &options.landscape},
+         writePatternFile},
+        {&options.plan, Destination::FileNamedByOption, {}, writePlanFile, checkPlanFileName},
+        {&options.dimensions, Destination::StandardOutput, {&options.json}, printDimensions},
     };
 }
 
