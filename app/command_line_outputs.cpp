@@ -1,6 +1,8 @@
 #include "command_line_outputs.h"
 
+#include <unistd.h>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
@@ -46,8 +48,17 @@ int reportCannotWrite(const QString& path, const QString& reason) {
     return cannotWriteStatus;
 }
 
+// The system's words when it refuses the name itself as too long. Asked
+// before the name's extension is judged, since Qt misreads the extension of
+// a name of more than 32767 characters; the write would fail for this reason.
+std::optional<QString> nameTooLong(const QString& path) {
+    if (::access(QFile::encodeName(path).constData(), F_OK) == 0 || errno != ENAMETOOLONG) return std::nullopt;
+    return QString::fromLocal8Bit(std::strerror(ENAMETOOLONG));
+}
+
 int writePatternFile(const OutputRequest& request) {
     const QString path = *singleValue(request.parser, request.options.pattern);
+    if (const std::optional<QString> reason = nameTooLong(path)) return reportCannotWrite(path, *reason);
     const std::optional<PatternFormat> format = patternFormatOfFile(path);
     if (!format)
         throw UsageError{
@@ -68,6 +79,7 @@ int writePatternFile(const OutputRequest& request) {
 
 void checkPlanFileName(const OutputRequest& request) {
     const QString path = *singleValue(request.parser, request.options.plan);
+    if (nameTooLong(path)) return;  // writePlanFile reports it
     if (QFileInfo(path).suffix().compare("pdf", Qt::CaseInsensitive) != 0)
         throw UsageError{
             QCoreApplication::translate("CommandLine", "--plan needs a file ending in .pdf, not '%1'").arg(path)};
@@ -76,6 +88,7 @@ void checkPlanFileName(const OutputRequest& request) {
 // At height 0 too: every sheet then shows its figures for no kite at all.
 int writePlanFile(const OutputRequest& request) {
     const QString path = *singleValue(request.parser, request.options.plan);
+    if (const std::optional<QString> reason = nameTooLong(path)) return reportCannotWrite(path, *reason);
     if (const std::optional<QString> reason = savePlanPdf(path, request.heightCm))
         return reportCannotWrite(path, *reason);
     return 0;

@@ -249,6 +249,12 @@ void TestCommandLine::writeFailureExitsWithOne_data() {
                                                  << "No such file or directory";
     QTest::newRow("tiled PDF on a full disk") << "--pattern" << "kite.pdf" << "64k" << "No space left on device";
     QTest::newRow("plan on a full disk") << "--plan" << "plan.pdf" << "12k" << "No space left on device";
+    // Longer than Qt reads an extension in, and than the system takes.
+    const QString tooLong(32768, 'a');
+    QTest::newRow("pattern name too long") << "--pattern" << tooLong + ".svg" << "" << "File name too long";
+    QTest::newRow("plan name too long") << "--plan" << tooLong + ".pdf" << "" << "File name too long";
+    QTest::newRow("pattern name too long, not an extension of ours") << "--pattern" << tooLong + ".png" << ""
+                                                                     << "File name too long";
 }
 
 void TestCommandLine::writeFailureExitsWithOne() {
