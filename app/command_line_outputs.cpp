@@ -111,14 +111,14 @@ int printDimensions(const OutputRequest& request) {
 }  // namespace
 
 std::vector<CommandLineOutput> commandLineOutputs(const CommandLineOptions& options) {
+    // clang-format off
     return {
-        {&options.pattern,
-         Destination::FileNamedByOption,
-         {&options.seamAllowance, &options.paper, &options.landscape},
+        {&options.pattern,    Destination::FileNamedByOption, {&options.seamAllowance, &options.paper, &options.landscape},
          writePatternFile},
-        {&options.plan, Destination::FileNamedByOption, {}, writePlanFile, checkPlanFileName},
-        {&options.dimensions, Destination::StandardOutput, {&options.json}, printDimensions},
+        {&options.plan,       Destination::FileNamedByOption, {}, writePlanFile, checkPlanFileName},
+        {&options.dimensions, Destination::StandardOutput,    {&options.json}, printDimensions},
     };
+    // clang-format on
 }
 
 }  // namespace tarvel
