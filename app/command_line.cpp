@@ -2,34 +2,30 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
+#include "application_name.h"
+#include "command_line_numbers.h"
 #include "command_line_options.h"
 #include "command_line_outputs.h"
-#include "height_entry.h"
+#include "command_line_problems.h"
+#include "file_identity.h"
+#include "platform_start.h"
 
 namespace tarvel {
 
 namespace {
 
-QtMessageHandler qtHandler = nullptr;
-
-// Without windows, Qt's note that the desktop session has no runtime folder
-// concerns nothing the program does; it would break the one-line errors and
-// the silent success.
-void withoutRuntimeFolderNote(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg && message.startsWith("QStandardPaths: XDG_RUNTIME_DIR not set")) return;
-    qtHandler(type, context, message);
-}
-
-double parseHeight(const QString& text) {
-    const std::optional<int> height = wholeHeight(text.toStdString());
-    if (!height)
-        throw UsageError{QCoreApplication::translate(
-                             "CommandLine", "--height must be a whole number of centimetres from 0 to %1, not '%2'")
-                             .arg(QString::number(MaximumHeight), text)};
-    return *height;
+// Without windows Qt's notes concern nothing the program does (the runtime
+// folder of a desktop session, a font substituted); they would break the
+// one-line errors and the silent success. A critical or fatal message is a
+// problem and is told, on one line.
+void withoutQtNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) reportProblem(message);
 }
 
 // The outputs asked for, in the order they are produced; a usage error for
@@ -50,6 +46,21 @@ std::vector<const CommandLineOutput*> outputsAskedFor(const QCommandLineParser& 
     return asked;
 }
 
+// Two outputs naming one file, however spelt: the second would replace the first.
+void checkFilesApart(const QCommandLineParser& parser, const std::vector<const CommandLineOutput*>& asked) {
+    std::vector<std::pair<const CommandLineOutput*, QString>> files;
+    for (const CommandLineOutput* output : asked) {
+        if (output->destination != Destination::FileNamedByOption) continue;
+        const QString path = *singleValue(parser, *output->option);
+        for (const auto& [earlier, earlierPath] : files)
+            if (fileIdentity(earlierPath) == fileIdentity(path))
+                throw UsageError{
+                    QCoreApplication::translate("CommandLine", "%1 '%2' and %3 '%4' are the same file")
+                        .arg(optionName(*earlier->option), earlierPath, optionName(*output->option), path)};
+        files.emplace_back(output, path);
+    }
+}
+
 int produceOutputs(const QCommandLineParser& parser, const CommandLineOptions& options) {
     const std::vector<CommandLineOutput> outputs = commandLineOutputs(options);
     const std::vector<const CommandLineOutput*> asked = outputsAskedFor(parser, outputs);
@@ -61,12 +72,20 @@ int produceOutputs(const QCommandLineParser& parser, const CommandLineOptions& o
         throw UsageError{
             QCoreApplication::translate("CommandLine", "%1 needs --height H").arg(optionName(*asked.front()->option))};
 
-    const OutputRequest request{parser, options, parseHeight(*height)};
+    const OutputRequest request{parser, options, double(heightFromArgument(*height))};
     for (const CommandLineOutput* output : asked)
         if (output->checkArguments) output->checkArguments(request);
+    checkFilesApart(parser, asked);
     int status = 0;
     for (const CommandLineOutput* output : asked) status = std::max(status, output->produce(request));
     return status;
+}
+
+// A name not in UTF-8 could not be written as given.
+void checkUtf8(const ProgramArguments& arguments) {
+    if (!arguments.notUtf8.isEmpty())
+        throw UsageError{
+            QCoreApplication::translate("CommandLine", "the argument '%1' is not valid UTF-8").arg(arguments.notUtf8)};
 }
 
 int run(const QStringList& arguments) {
@@ -94,14 +113,18 @@ int run(const QStringList& arguments) {
 
 }  // namespace
 
-void prepareRunWithoutWindows(const ProgramArguments& arguments) {
-    if (!arguments.platformChosenByUser) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qtHandler = qInstallMessageHandler(withoutRuntimeFolderNote);
-}
-
-int runCommandLine(const QStringList& ownArguments) {
+int runCommandLine(const ProgramArguments& arguments) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(withoutQtNotes);
+    int argc = 1;
+    char* argv[] = {arguments.programPath, nullptr};
+    PlatformStart start;
+    const QGuiApplication application(argc, argv);
+    start.finished();
+    nameApplication();
     try {
-        return run(ownArguments);
+        checkUtf8(arguments);
+        return run(arguments.own);
     } catch (const UsageError& error) {
         reportProblem(error.message);
         return usageErrorStatus;

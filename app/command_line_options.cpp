@@ -2,19 +2,29 @@
 
 #include <QCoreApplication>
 #include <QStringList>
-#include <cstdio>
 
 #include "height_entry.h"
 
 namespace tarvel {
 
+namespace {
+
+// The range, and what height 0 gives each output.
+QString heightHelp() {
+    return QCoreApplication::translate("CommandLine", "The height of panel A in whole centimetres, 0 to %1.")
+               .arg(MaximumHeight) +
+           ' ' +
+           QCoreApplication::translate("CommandLine",
+                                       "At height 0 there is nothing to cut: --pattern is refused, while --plan and "
+                                       "--dimensions give every figure at 0.");
+}
+
+}  // namespace
+
 CommandLineOptions::CommandLineOptions()
     : help({"h", "help"}, QCoreApplication::translate("CommandLine", "Show this help and exit.")),
       version({"v", "version"}, QCoreApplication::translate("CommandLine", "Show the program's version and exit.")),
-      height("height",
-             QCoreApplication::translate("CommandLine", "The height of panel A in whole centimetres, 0 to %1.")
-                 .arg(MaximumHeight),
-             "H"),
+      height("height", heightHelp(), "H"),
       pattern("pattern",
               QCoreApplication::translate("CommandLine",
                                           "Write the sail's cutting pieces at true size to FILE, an .svg or a .dxf "
@@ -41,13 +51,13 @@ CommandLineOptions::CommandLineOptions()
                                              "a decimal point, and unit, separated by tabs.")),
       json("json", QCoreApplication::translate("CommandLine", "With --dimensions, print them as one JSON object.")) {}
 
-void CommandLineOptions::addTo(QCommandLineParser& parser) const {
-    for (const QCommandLineOption* option :
-         {&help, &version, &height, &pattern, &seamAllowance, &paper, &landscape, &plan, &dimensions, &json})
-        parser.addOption(*option);
+std::vector<const QCommandLineOption*> CommandLineOptions::all() const {
+    return {&help, &version, &height, &pattern, &seamAllowance, &paper, &landscape, &plan, &dimensions, &json};
 }
 
-void reportProblem(const QString& message) { std::fprintf(stderr, "tarvel: %s\n", qPrintable(message)); }
+void CommandLineOptions::addTo(QCommandLineParser& parser) const {
+    for (const QCommandLineOption* option : all()) parser.addOption(*option);
+}
 
 QString optionName(const QCommandLineOption& option) { return "--" + option.names().constLast(); }
 

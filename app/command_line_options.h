@@ -1,25 +1,15 @@
 #pragma once
-// Every option of the command line, and how the command line ends: success
-// is silent with status 0; a file that cannot be written is one line on
-// stderr and status 1; a mistake in the arguments (a usage error) is one
-// line on stderr and status 2.
+// Every option of the command line.
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QString>
 #include <optional>
+#include <vector>
+
+#include "command_line_problems.h"
 
 namespace tarvel {
-
-constexpr int cannotWriteStatus = 1;
-constexpr int usageErrorStatus = 2;
-
-struct UsageError {
-    QString message;
-};
-
-// "tarvel: " and the message, on one line of stderr.
-void reportProblem(const QString& message);
 
 struct CommandLineOptions {
     CommandLineOptions();
@@ -35,6 +25,8 @@ struct CommandLineOptions {
     QCommandLineOption dimensions;
     QCommandLineOption json;
 
+    // Every one, in the order --help lists them.
+    std::vector<const QCommandLineOption*> all() const;
     void addTo(QCommandLineParser& parser) const;
 };
 

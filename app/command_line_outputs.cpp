@@ -1,16 +1,17 @@
 #include "command_line_outputs.h"
 
+#include <unistd.h>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
+#include "command_line_numbers.h"
+#include "command_line_problems.h"
 #include "cutting_pattern.h"
 #include "kite_quantities.h"
-#include "length_units.h"
 #include "pattern_formats.h"
 #include "pattern_title.h"
 #include "plan_pdf.h"
@@ -18,17 +19,6 @@
 namespace tarvel {
 
 namespace {
-
-int parseSeamAllowanceMm(const QString& text) {
-    bool ok = false;
-    const double cm = QLocale::c().toDouble(text, &ok);
-    const double mm = millimetres(cm);
-    if (!ok || !std::isfinite(cm) || cm < 0 || cm > centimetres(maxSeamAllowanceMm) || std::abs(mm - std::round(mm)) > 1e-9)
-        throw UsageError{QCoreApplication::translate("CommandLine",
-                                                     "--seam-allowance must be 0 to 5 cm in millimetre steps, not '%1'")
-                             .arg(text)};
-    return int(std::lround(mm));
-}
 
 // The paper of a tiled pattern; only a .pdf pattern takes one.
 TiledPaper parsePaper(const OutputRequest& request, bool tiled) {
@@ -58,8 +48,17 @@ int reportCannotWrite(const QString& path, const QString& reason) {
     return cannotWriteStatus;
 }
 
+// The system's words when it refuses the name itself as too long. Asked
+// before the name's extension is judged, since Qt misreads the extension of
+// a name of more than 32767 characters; the write would fail for this reason.
+std::optional<QString> nameTooLong(const QString& path) {
+    if (::access(QFile::encodeName(path).constData(), F_OK) == 0 || errno != ENAMETOOLONG) return std::nullopt;
+    return QString::fromLocal8Bit(std::strerror(ENAMETOOLONG));
+}
+
 int writePatternFile(const OutputRequest& request) {
     const QString path = *singleValue(request.parser, request.options.pattern);
+    if (const std::optional<QString> reason = nameTooLong(path)) return reportCannotWrite(path, *reason);
     const std::optional<PatternFormat> format = patternFormatOfFile(path);
     if (!format)
         throw UsageError{
@@ -67,7 +66,7 @@ int writePatternFile(const OutputRequest& request) {
                 .arg(path)};
     const TiledPaper paper = parsePaper(request, *format == PatternFormat::TiledPdf);
     const std::optional<QString> allowance = singleValue(request.parser, request.options.seamAllowance);
-    const int allowanceMm = allowance ? parseSeamAllowanceMm(*allowance) : 10;
+    const int allowanceMm = allowance ? seamAllowanceMmFromArgument(*allowance) : 10;
     const KiteDimensions dimensions = computeKiteDimensions(request.heightCm);
     if (const std::optional<PatternProblem> problem = cuttingPatternProblem(dimensions, allowanceMm))
         throw UsageError{patternProblemText(*problem)};
@@ -80,6 +79,7 @@ int writePatternFile(const OutputRequest& request) {
 
 void checkPlanFileName(const OutputRequest& request) {
     const QString path = *singleValue(request.parser, request.options.plan);
+    if (nameTooLong(path)) return;  // writePlanFile reports it
     if (QFileInfo(path).suffix().compare("pdf", Qt::CaseInsensitive) != 0)
         throw UsageError{
             QCoreApplication::translate("CommandLine", "--plan needs a file ending in .pdf, not '%1'").arg(path)};
@@ -88,6 +88,7 @@ void checkPlanFileName(const OutputRequest& request) {
 // At height 0 too: every sheet then shows its figures for no kite at all.
 int writePlanFile(const OutputRequest& request) {
     const QString path = *singleValue(request.parser, request.options.plan);
+    if (const std::optional<QString> reason = nameTooLong(path)) return reportCannotWrite(path, *reason);
     if (const std::optional<QString> reason = savePlanPdf(path, request.heightCm))
         return reportCannotWrite(path, *reason);
     return 0;
@@ -110,11 +111,14 @@ int printDimensions(const OutputRequest& request) {
 }  // namespace
 
 std::vector<CommandLineOutput> commandLineOutputs(const CommandLineOptions& options) {
+    // clang-format off
     return {
-        {&options.pattern, {&options.seamAllowance, &options.paper, &options.landscape}, writePatternFile},
-        {&options.plan, {}, writePlanFile, checkPlanFileName},
-        {&options.dimensions, {&options.json}, printDimensions},
+        {&options.pattern,    Destination::FileNamedByOption, {&options.seamAllowance, &options.paper, &options.landscape},
+         writePatternFile},
+        {&options.plan,       Destination::FileNamedByOption, {}, writePlanFile, checkPlanFileName},
+        {&options.dimensions, Destination::StandardOutput,    {&options.json}, printDimensions},
     };
+    // clang-format on
 }
 
 }  // namespace tarvel

@@ -19,8 +19,12 @@ struct OutputRequest {
     double heightCm;
 };
 
+// Where an output goes: to the file its option names, or to standard output.
+enum class Destination { FileNamedByOption, StandardOutput };
+
 struct CommandLineOutput {
     const QCommandLineOption* option;                   // asks for it
+    Destination destination;                            // where it goes
     std::vector<const QCommandLineOption*> ownOptions;  // go with it only
     std::function<int(const OutputRequest&)> produce;   // returns the exit status
     // Throws a usage error for a mistake in its arguments; run for every

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "height_entry.h"
 #include "pattern_files.h"
 #include "small_disk.h"
 #include "support.h"
@@ -34,6 +35,15 @@ private slots:
     void tiledPdfExports();
     void planFiles_data();
     void planFiles();
+    void outputsNamingOneFile_data();
+    void outputsNamingOneFile();
+    void namesNotInUtf8_data();
+    void namesNotInUtf8();
+    void noDisplayNeeded_data();
+    void noDisplayNeeded();
+    void platformThatCannotStart_data();
+    void platformThatCannotStart();
+    void heightRangeWrittenAlike();
 };
 
 void TestCommandLine::badCommandLines_data() {
@@ -88,6 +98,26 @@ void TestCommandLine::badCommandLines_data() {
         << QStringList{"--height", "100", "--pattern", "p.svg", "--seam-allowance", "0.25"} << allowanceRule + "'0.25'";
     QTest::newRow("allowance with a decimal comma")
         << QStringList{"--height", "100", "--pattern", "p.svg", "--seam-allowance", "1,5"} << allowanceRule + "'1,5'";
+    // Every number by one rule: digits and a decimal point, nothing else.
+    QTest::newRow("allowance with a group separator")
+        << QStringList{"--height", "100", "--pattern", "p.svg", "--seam-allowance", "0,005"}
+        << allowanceRule + "'0,005'";
+    QTest::newRow("allowance with a space before")
+        << QStringList{"--height", "100", "--pattern", "p.svg", "--seam-allowance", " 1"} << allowanceRule + "' 1'";
+    QTest::newRow("allowance with a newline after")
+        << QStringList{"--height", "100", "--pattern", "p.svg", "--seam-allowance", "1\n"} << allowanceRule + "'1\\n'";
+    QTest::newRow("allowance with an exponent")
+        << QStringList{"--height", "100", "--pattern", "p.svg", "--seam-allowance", "1e0"} << allowanceRule + "'1e0'";
+    QTest::newRow("allowance with a plus sign")
+        << QStringList{"--height", "100", "--pattern", "p.svg", "--seam-allowance", "+1"} << allowanceRule + "'+1'";
+    QTest::newRow("allowance a decimal point alone")
+        << QStringList{"--height", "100", "--pattern", "p.svg", "--seam-allowance", "."} << allowanceRule + "'.'";
+    QTest::newRow("height with a space before") << QStringList{"--height", " 100", "--pattern", "p.svg"}
+                                                << heightRule + "' 100'";
+    QTest::newRow("height with a newline after") << QStringList{"--height", "100\n", "--dimensions"}
+                                                 << heightRule + "'100\\n'";
+    QTest::newRow("height with a group separator") << QStringList{"--height", "1,000", "--plan", "p.pdf"}
+                                                   << heightRule + "'1,000'";
     QTest::newRow("allowance not a number")
         << QStringList{"--height", "100", "--pattern", "p.svg", "--seam-allowance", "nan"} << allowanceRule + "'nan'";
     QTest::newRow("allowance without pattern") << QStringList{"--height", "100", "--seam-allowance", "1"}
@@ -111,6 +141,37 @@ void TestCommandLine::badCommandLines_data() {
     QTest::newRow("dimensions in words") << QStringList{"--height", "tall", "--dimensions"} << heightRule + "'tall'";
     QTest::newRow("json without dimensions") << QStringList{"--height", "100", "--json"}
                                              << "tarvel: --json goes with --dimensions";
+    // Two outputs that name one file: the plan would replace the pattern.
+    QTest::newRow("pattern and plan in one file")
+        << QStringList{"--height", "100", "--pattern", "x.pdf", "--plan", "x.pdf"}
+        << "tarvel: --pattern 'x.pdf' and --plan 'x.pdf' are the same file";
+    QTest::newRow("one file spelt twice")
+        << QStringList{"--height", "100", "--plan", "./x.pdf", "--pattern", "no-folder/../x.pdf"}
+        << "tarvel: --pattern 'no-folder/../x.pdf' and --plan './x.pdf' are the same file";
+    // A value after one of the program's options is its value, whatever it looks like.
+    QTest::newRow("plan named like a Qt option") << QStringList{"--height", "100", "--plan", "-platform", "x.pdf"}
+                                                 << "tarvel: unexpected argument 'x.pdf'";
+    QTest::newRow("pattern named like a Qt option")
+        << QStringList{"--height", "100", "--pattern", "-style"}
+        << "tarvel: --pattern needs a file ending in .svg, .dxf or .pdf, not '-style'";
+    QTest::newRow("height like a Qt option") << QStringList{"--height", "-reverse", "--dimensions"}
+                                             << heightRule + "'-reverse'";
+    QTest::newRow("allowance like a Qt option")
+        << QStringList{"--height", "100", "--pattern", "p.svg", "--seam-allowance", "-session"}
+        << allowanceRule + "'-session'";
+    // Exactly one line, whatever the arguments hold and whatever Qt makes of its own.
+    QTest::newRow("a newline in a file name") << QStringList{"--height", "100", "--pattern", "two\nlines.png"}
+                                              << "tarvel: --pattern needs a file ending in .svg, .dxf or .pdf, not "
+                                                 "'two\\nlines.png'";
+    QTest::newRow("terminal codes in a value") << QStringList{"--height", "100", "--pattern", "p.pdf", "--paper",
+                                                              "\x1b[2J\r\u0085"}
+                                               << "tarvel: --paper must be a4 or letter, not '\\x1B[2J\\r\\u0085'";
+    QTest::newRow("a newline in an unknown option") << QStringList{"--height", "100", "--col\nour", "--dimensions"}
+                                                    << "tarvel: Unknown option 'col\\nour'.";
+    QTest::newRow("a style Qt does not have")
+        << QStringList{"-style", "no-such-style", "--height", "801", "--dimensions"} << heightRule + "'801'";
+    QTest::newRow("a platform Qt does not have")
+        << QStringList{"-platform", "no-such-platform", "--height", "801", "--dimensions"} << heightRule + "'801'";
     QTest::newRow("dimensions with a value") << QStringList{"--height", "100", "--dimensions=all"}
                                              << "tarvel: Unexpected value after '--dimensions'.";
 }
@@ -140,7 +201,18 @@ void TestCommandLine::goodExports_data() {
     QTest::newRow("DXF, 5 cm, leading zeros") << QStringList{"--height", "0800", "--pattern", "kite.dxf",
                                                              "--seam-allowance", "5"}
                                               << "kite.dxf" << 800 << 50;
-    // Qt's own options pass through to Qt; the chosen platform is kept.
+    QTest::newRow("allowance with the point first") << QStringList{"--height", "150", "--pattern", "k.svg",
+                                                                   "--seam-allowance", ".5"}
+                                                    << "k.svg" << 150 << 5;
+    QTest::newRow("allowance with the point last") << QStringList{"--height", "150", "--pattern", "k.dxf",
+                                                                  "--seam-allowance", "05."}
+                                                   << "k.dxf" << 150 << 50;
+    QTest::newRow("a name in UTF-8, written as given") << QStringList{"--height", "150", "--pattern", "drachen-ü.svg"}
+                                                       << "drachen-ü.svg" << 150 << 10;
+    // A value after one of the program's options is its value.
+    QTest::newRow("a name like a Qt option") << QStringList{"--height", "150", "--pattern", "-style=k.svg"}
+                                             << "-style=k.svg" << 150 << 10;
+    // Qt's own options are taken out; without windows they change nothing.
     QTest::newRow("a platform chosen") << QStringList{"-platform", "minimal", "--height", "333", "--pattern", "k.svg"}
                                        << "k.svg" << 333 << 10;
     QTest::newRow("a widget style chosen") << QStringList{"--height", "150", "-style", "fusion", "--pattern", "k.svg"}
@@ -177,6 +249,12 @@ void TestCommandLine::writeFailureExitsWithOne_data() {
                                                  << "No such file or directory";
     QTest::newRow("tiled PDF on a full disk") << "--pattern" << "kite.pdf" << "64k" << "No space left on device";
     QTest::newRow("plan on a full disk") << "--plan" << "plan.pdf" << "12k" << "No space left on device";
+    // Longer than Qt reads an extension in, and than the system takes.
+    const QString tooLong(32768, 'a');
+    QTest::newRow("pattern name too long") << "--pattern" << tooLong + ".svg" << "" << "File name too long";
+    QTest::newRow("plan name too long") << "--plan" << tooLong + ".pdf" << "" << "File name too long";
+    QTest::newRow("pattern name too long, not an extension of ours") << "--pattern" << tooLong + ".png" << ""
+                                                                     << "File name too long";
 }
 
 void TestCommandLine::writeFailureExitsWithOne() {
@@ -283,6 +361,155 @@ void TestCommandLine::planFiles() {
     const QRegularExpression title(QString("^Title: +Tarvel plan, panel A height %1 cm$").arg(height),
                                    QRegularExpression::MultilineOption);
     QVERIFY2(title.match(text).hasMatch(), qPrintable(text));
+}
+
+// Two outputs naming one file through links and folders: refused before
+// anything is written, and a file already there is left as it was.
+void TestCommandLine::outputsNamingOneFile_data() {
+    QTest::addColumn<QStringList>("arguments");  // "{dir}" stands for the test's folder
+    QTest::addColumn<QString>("message");
+    QTest::newRow("absolute and relative") << QStringList{"--pattern", "{dir}/x.pdf", "--plan", "x.pdf"}
+                                           << "--pattern '{dir}/x.pdf' and --plan 'x.pdf' are the same file";
+    QTest::newRow("through a linked folder") << QStringList{"--pattern", "here/x.pdf", "--plan", "x.pdf"}
+                                             << "--pattern 'here/x.pdf' and --plan 'x.pdf' are the same file";
+    QTest::newRow("through a folder and back")
+        << QStringList{"--pattern", "sub/../x.pdf", "--plan", "sub/../x.pdf"}
+        << "--pattern 'sub/../x.pdf' and --plan 'sub/../x.pdf' are the same file";
+    QTest::newRow("a link to the other") << QStringList{"--pattern", "link.pdf", "--plan", "x.pdf"}
+                                         << "--pattern 'link.pdf' and --plan 'x.pdf' are the same file";
+    QTest::newRow("a file already there") << QStringList{"--pattern", "old.pdf", "--plan", "./sub/../old.pdf"}
+                                          << "--pattern 'old.pdf' and --plan './sub/../old.pdf' are the same file";
+}
+
+void TestCommandLine::outputsNamingOneFile() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("sub"));
+    QVERIFY(QFile::link(".", dir.filePath("here")));
+    QVERIFY(QFile::link("x.pdf", dir.filePath("link.pdf")));
+    QFile old(dir.filePath("old.pdf"));
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    old.close();
+    const QStringList before = entries(dir.path());
+    arguments.replaceInStrings("{dir}", dir.path());
+    const test::ProgramRun run = runTarvel(QStringList{"--height", "150"} + arguments, dir.path());
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.err, "tarvel: " + QString(message).replace("{dir}", dir.path()) + '\n');
+    QCOMPARE(entries(dir.path()), before);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old"));
+}
+
+// An argument whose bytes are not UTF-8 could not be written under the name
+// given: refused, the bytes shown as \xNN. The shell passes the bytes as they
+// are, which QProcess, taking text, cannot.
+void TestCommandLine::namesNotInUtf8_data() {
+    QTest::addColumn<QString>("arguments");  // for the shell, after --height 150
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a Latin-1 byte") << R"sh(--pattern "$(printf 'k\377.svg')")sh" << "k\\xFF.svg";
+    QTest::newRow("a character cut short") << R"sh("--plan=$(printf 'pl\303an.pdf')")sh" << "--plan=pl\\xC3an.pdf";
+    QTest::newRow("an overlong slash") << R"sh(--pattern "$(printf 'a\300\257b.dxf')")sh" << "a\\xC0\\xAFb.dxf";
+    QTest::newRow("after valid UTF-8") << R"sh(--pattern "$(printf 'k\303\274\351.svg')")sh" << "kü\\xE9.svg";
+}
+
+void TestCommandLine::namesNotInUtf8() {
+    QFETCH(QString, arguments);
+    QFETCH(QString, shown);
+    QTemporaryDir dir;
+    const QString script = R"(exec "$0" --height 150 )" + arguments;
+    const test::ProgramRun run = test::runProgram("/bin/sh", {"-c", script, TARVEL_EXECUTABLE}, dir.path());
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.err, "tarvel: the argument '" + shown + "' is not valid UTF-8\n");
+    QCOMPARE(entries(dir.path()), QStringList());
+}
+
+// Nothing is shown without windows, so no platform is needed: not the one
+// QT_QPA_PLATFORM or -platform names, nor a display.
+void TestCommandLine::noDisplayNeeded_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("platform");  // QT_QPA_PLATFORM
+    QTest::addColumn<QString>("display");   // DISPLAY, not served
+    QTest::addColumn<QString>("file");      // written; none for standard output
+    const QStringList dimensions{"--height", "150", "--dimensions"};
+    const QStringList pattern{"--height", "150", "--pattern", "k.svg"};
+    const QStringList plan{"--height", "150", "--plan", "p.pdf"};
+    QTest::newRow("dimensions, X11") << dimensions << "xcb" << "" << "";
+    QTest::newRow("pattern, X11") << pattern << "xcb" << "" << "k.svg";
+    QTest::newRow("plan, X11") << plan << "xcb" << "" << "p.pdf";
+    QTest::newRow("help, X11") << QStringList{"--help"} << "xcb" << "" << "";
+    QTest::newRow("dimensions, X11 on a display nobody serves") << dimensions << "xcb" << ":97" << "";
+    QTest::newRow("dimensions, Wayland") << dimensions << "wayland" << "" << "";
+    QTest::newRow("pattern, a platform not installed") << pattern << "no-such-platform" << "" << "k.svg";
+    QTest::newRow("plan, -platform xcb") << QStringList{"-platform", "xcb"} + plan << "" << "" << "p.pdf";
+}
+
+void TestCommandLine::noDisplayNeeded() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, platform);
+    QFETCH(QString, display);
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    QHash<QString, QString> environment;
+    if (!platform.isEmpty()) environment.insert("QT_QPA_PLATFORM", platform);
+    if (!display.isEmpty()) environment.insert("DISPLAY", display);
+    const test::ProgramRun run = test::runProgram(TARVEL_EXECUTABLE, arguments, dir.path(), environment);
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QCOMPARE(run.err, QString());
+    QCOMPARE(entries(dir.path()), file.isEmpty() ? QStringList() : QStringList{file});
+    QCOMPARE(run.out.isEmpty(), !file.isEmpty());
+}
+
+// The windows on a platform that cannot start: why, on one line, status 1.
+void TestCommandLine::platformThatCannotStart_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("platform");  // QT_QPA_PLATFORM
+    QTest::addColumn<QString>("display");   // DISPLAY, not served
+    QTest::addColumn<QString>("why");       // in Qt's words
+    QTest::newRow("X11 without a display") << QStringList() << "xcb" << "" << "could not connect to display";
+    QTest::newRow("X11 on a display nobody serves") << QStringList() << "xcb" << ":97"
+                                                    << "could not connect to display :97";
+    QTest::newRow("-platform xcb without a display") << QStringList{"-platform", "xcb"} << "" << ""
+                                                     << "could not connect to display";
+    QTest::newRow("a platform not installed")
+        << QStringList() << "no-such-platform" << ""
+        << "Could not find the Qt platform plugin \"no-such-platform\" in \"\"";
+}
+
+void TestCommandLine::platformThatCannotStart() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, platform);
+    QFETCH(QString, display);
+    QFETCH(QString, why);
+    QTemporaryDir dir;
+    QHash<QString, QString> environment;
+    if (!platform.isEmpty()) environment.insert("QT_QPA_PLATFORM", platform);
+    if (!display.isEmpty()) environment.insert("DISPLAY", display);
+    const test::ProgramRun run = test::runProgram(TARVEL_EXECUTABLE, arguments, dir.path(), environment);
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err, "tarvel: cannot open the windows: " + why + '\n');
+    QCOMPARE(run.out, QByteArray());
+}
+
+// --help, the README and the manual page give the one range of heights the
+// program takes, and say alike what height 0 does to each output; the
+// behaviour itself is pinned above (badCommandLines, planFiles) and in
+// test_dimensions_output.
+void TestCommandLine::heightRangeWrittenAlike() {
+    QTemporaryDir dir;
+    const test::ProgramRun help = runTarvel({"--help"}, dir.path());
+    QCOMPARE(help.status, 0);
+    QFile readme(TARVEL_SOURCE_DIR "/README.md");
+    QFile manual(TARVEL_SOURCE_DIR "/packaging/tarvel.1");
+    QVERIFY(readme.open(QIODevice::ReadOnly) && manual.open(QIODevice::ReadOnly));
+    const QString range = QString("0 to %1").arg(MaximumHeight);
+    const QStringList texts{QString::fromUtf8(help.out).simplified(), QString::fromUtf8(readme.readAll()).simplified(),
+                            QString::fromUtf8(manual.readAll()).remove("\\").simplified()};
+    for (const QString& text : texts) {
+        QVERIFY2(text.contains("centimetres, " + range) || text.contains("centimetres (" + range), qPrintable(text));
+        QVERIFY2(text.contains("At height 0 there is nothing to cut"), qPrintable(text));
+        QVERIFY2(!text.contains(QString("1 to %1").arg(MaximumHeight)), qPrintable(text));
+    }
 }
 
 

@@ -1,0 +1,52 @@
+#include "command_line_numbers.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QRegularExpression>
+#include <cmath>
+#include <optional>
+
+#include "command_line_problems.h"
+#include "cutting_pattern.h"
+#include "height_entry.h"
+#include "length_units.h"
+
+namespace tarvel {
+
+namespace {
+
+// The value of a text of digits with at most one decimal point ("1", "2.5",
+// ".5", "5."); nothing for any other text.
+std::optional<double> plainDecimal(const QString& text) {
+    static const QRegularExpression digitsAndPoint(QStringLiteral("\\A(?=\\.?[0-9])[0-9]*\\.?[0-9]*\\z"));
+    if (!digitsAndPoint.match(text).hasMatch()) return std::nullopt;
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text, &ok);
+    if (!ok) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+int heightFromArgument(const QString& text) {
+    // The height field's own rule for a whole height, which is the plain
+    // number rule without a decimal point.
+    const std::optional<int> height = wholeHeight(text.toStdString());
+    if (!height)
+        throw UsageError{QCoreApplication::translate(
+                             "CommandLine", "--height must be a whole number of centimetres from 0 to %1, not '%2'")
+                             .arg(QString::number(MaximumHeight), text)};
+    return *height;
+}
+
+int seamAllowanceMmFromArgument(const QString& text) {
+    const std::optional<double> cm = plainDecimal(text);
+    const double mm = cm ? millimetres(*cm) : 0;
+    if (!cm || *cm > centimetres(maxSeamAllowanceMm) || std::abs(mm - std::round(mm)) > 1e-9)
+        throw UsageError{QCoreApplication::translate("CommandLine",
+                                                     "--seam-allowance must be 0 to 5 cm in millimetre steps, not '%1'")
+                             .arg(text)};
+    return int(std::lround(mm));
+}
+
+}  // namespace tarvel
