@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QXmlStreamWriter>
 
+#include "cutting_strokes.h"
 #include "pattern_layers.h"
 #include "pattern_title.h"
 #include "pattern_writers.h"
@@ -72,7 +73,7 @@ private:
         const bool withAllowance = pattern_.seamAllowanceMm > 0;
         startLineLayer("cutting-lines", pattern_layer::cutting, cuttingColour, hairlineMm);
         if (withAllowance) xml_.writeAttribute("stroke-dasharray", "6 3");
-        for (const PatternPiece& piece : pattern_.pieces) polygon(piece.cuttingOutline);
+        for (const CuttingStroke& stroke : cuttingStrokes(pattern_)) cut(stroke);
         xml_.writeEndElement();
         startLineLayer("sewing-lines", pattern_layer::sewing, "#000000", "0.5");
         if (withAllowance)
@@ -117,13 +118,28 @@ private:
     }
 
     void polygon(const std::vector<PatternPoint>& outline) {
-        QString points;
-        for (const PatternPoint& p : outline) {
-            if (!points.isEmpty()) points += ' ';
-            points += mm(p.x) + ',' + y(p.y);
-        }
         xml_.writeEmptyElement("polygon");
-        xml_.writeAttribute("points", points);
+        xml_.writeAttribute("points", pointList(outline.begin(), outline.end()));
+    }
+
+    // A closed stroke as a polygon from its first point, an open one as a
+    // polyline: either way its dashes run on round its corners.
+    void cut(const CuttingStroke& stroke) {
+        if (isClosed(stroke)) {
+            polygon({stroke.begin(), stroke.end() - 1});
+        } else {
+            xml_.writeEmptyElement("polyline");
+            xml_.writeAttribute("points", pointList(stroke.begin(), stroke.end()));
+        }
+    }
+
+    QString pointList(std::vector<PatternPoint>::const_iterator from, std::vector<PatternPoint>::const_iterator to) {
+        QString points;
+        for (auto p = from; p != to; ++p) {
+            if (!points.isEmpty()) points += ' ';
+            points += mm(p->x) + ',' + y(p->y);
+        }
+        return points;
     }
 
     void marks(const std::vector<PatternSegment>& segments) {

@@ -210,6 +210,43 @@ INKSCAPE = "{http://www.inkscape.org/namespaces/inkscape}"
 HAIRLINE_MM = 0.0254  # 0.001 inch, what laser cutters take for a cut
 
 
+def svg_segments(layer, length):
+    """The straight pieces of the layer's polygons and polylines, in mm, y up."""
+    segments = []
+    for element in layer.iter():
+        if element.tag not in (SVG + "polygon", SVG + "polyline"):
+            continue
+        pairs = [pair.split(",") for pair in element.get("points").split()]
+        points = [(float(x), length - float(y)) for x, y in pairs]
+        if element.tag == SVG + "polygon":
+            points.append(points[0])
+        segments += list(zip(points, points[1:]))
+    return segments
+
+
+def distance_to_segment(p, a, b):
+    along = (b[0] - a[0], b[1] - a[1])
+    span = along[0] ** 2 + along[1] ** 2
+    t = max(0.0, min(1.0, ((p[0] - a[0]) * along[0] + (p[1] - a[1]) * along[1]) / span))
+    return ((p[0] - a[0] - along[0] * t) ** 2 + (p[1] - a[1] - along[1] * t) ** 2) ** 0.5
+
+
+def check_cuts_drawn_once(layer, expected):
+    """Along every piece's cutting line one stroke and only one: a cut two
+    pieces share is drawn once, so that its dashes read as one dashed line."""
+    segments = svg_segments(layer, expected["clothLengthMm"])
+    for piece in expected["pieces"]:
+        outline = piece["cutting"]
+        for i, a in enumerate(outline):
+            b = outline[(i + 1) % len(outline)]
+            for t in (0.05, 0.25, 0.5, 0.75, 0.95):
+                p = (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
+                times = sum(1 for s in segments if distance_to_segment(p, *s) <= TOLERANCE_MM)
+                if times != 1:
+                    fail("edge %d of %s's cutting line is drawn %d times in the SVG" % (i, piece["name"], times))
+    return len(segments)
+
+
 def svg_outlines(layer, length):
     """The layer's polygons as lists of (x, y) in mm, y up as the pattern has it."""
     outlines = []
@@ -229,7 +266,7 @@ def check_svg_layers(path, expected):
               if g.get(INKSCAPE + "groupmode") == "layer"}
     if sorted(layers) != ["CUT", "MARK", "SEW", "TEXT"]:
         fail("the SVG's layers are %s, not CUT, MARK, SEW and TEXT" % sorted(layers))
-    drawn = [e for e in root.iter() if e.tag in (SVG + "polygon", SVG + "path", SVG + "text")]
+    drawn = [e for e in root.iter() if e.tag in (SVG + "polygon", SVG + "polyline", SVG + "path", SVG + "text")]
     in_layers = [e for g in layers.values() for e in g.iter() if e in drawn]
     if len(in_layers) != len(drawn):
         fail("%d of %d drawn elements lie outside the layers" % (len(drawn) - len(in_layers), len(drawn)))
@@ -244,13 +281,13 @@ def check_svg_layers(path, expected):
             "dashed" if cut.get("stroke-dasharray") else "solid", expected["seamAllowanceMm"]))
     length = expected["clothLengthMm"]
     # With no allowance the cutting line is the sewing line, drawn once, as the cut.
-    for layer, key, wanted in (("CUT", "cutting", True), ("SEW", "sewing", with_allowance)):
-        outlines = svg_outlines(layers[layer], length)
-        if len(outlines) != (len(expected["pieces"]) if wanted else 0):
-            fail("%d outlines on the SVG's %s layer" % (len(outlines), layer))
-        for piece in expected["pieces"] if wanted else []:
-            if sum(1 for o in outlines if same_outline(o, piece[key])) != 1:
-                fail("the %s line of %s is not on the SVG's %s layer" % (key, piece["name"], layer))
+    check_cuts_drawn_once(cut, expected)
+    outlines = svg_outlines(sew, length)
+    if len(outlines) != (len(expected["pieces"]) if with_allowance else 0):
+        fail("%d outlines on the SVG's SEW layer" % len(outlines))
+    for piece in expected["pieces"] if with_allowance else []:
+        if sum(1 for o in outlines if same_outline(o, piece["sewing"])) != 1:
+            fail("the sewing line of %s is not on the SVG's SEW layer" % piece["name"])
     texts = [t.text for t in layers["TEXT"].iter(SVG + "text")]
     if texts != [t["text"] for t in expected["placedTexts"]]:
         fail("the SVG's TEXT layer does not hold the pattern's texts")
@@ -280,7 +317,7 @@ def check_svg(path, expected, png_path):
         # At that scale the true lines are a fraction of a pixel wide; a user
         # style sheet widens them to two pixels, leaving them where they are.
         widened = Path(scratch) / "widened.css"
-        widened.write_text("polygon, path { stroke-width: %.6f; stroke-dasharray: none; }\n" % (2 / scale))
+        widened.write_text("polygon, polyline, path { stroke-width: %.6f; stroke-dasharray: none; }\n" % (2 / scale))
         png = str(Path(scratch) / "page.png")
         subprocess.run(["rsvg-convert", "--dpi-x", "%.6f" % dpi, "--dpi-y", "%.6f" % dpi, "--stylesheet",
                         str(widened), "--background-color", "white", "-o", png, path], check=True)
