@@ -84,12 +84,12 @@ void labelPieces(CuttingPattern& pattern, const KiteDimensions& d) {
     // comfortably takes.
     const double letterHeight = std::min(largestLetterHeight, millimetres(d.SailE) / 20);
     labelPanelA(pattern.piece(PieceId::PanelA), d, heightText, letterHeight);
-    const TriangleEdges upper{{'C', 'F', 'D'}, {d.SailC, 0, d.SailD}};
-    const TriangleEdges lower{{'G', 'C', 'E'}, {0, d.SailC, d.SailE}};
-    labelTriangle(pattern.piece(PieceId::UpperBRight), upper, heightText, false, letterHeight);
-    labelTriangle(pattern.piece(PieceId::UpperBLeft), upper, heightText, true, letterHeight);
-    labelTriangle(pattern.piece(PieceId::LowerBRight), lower, heightText, false, letterHeight);
-    labelTriangle(pattern.piece(PieceId::LowerBLeft), lower, heightText, true, letterHeight);
+    const TriangleEdges upper{{&KiteDimensions::SailC, &KiteDimensions::SailF, &KiteDimensions::SailD}};
+    const TriangleEdges lower{{&KiteDimensions::SailG, &KiteDimensions::SailC, &KiteDimensions::SailE}};
+    labelTriangle(pattern.piece(PieceId::UpperBRight), d, upper, heightText, false, letterHeight);
+    labelTriangle(pattern.piece(PieceId::UpperBLeft), d, upper, heightText, true, letterHeight);
+    labelTriangle(pattern.piece(PieceId::LowerBRight), d, lower, heightText, false, letterHeight);
+    labelTriangle(pattern.piece(PieceId::LowerBLeft), d, lower, heightText, true, letterHeight);
 }
 
 // The cloth and the allowance, in panel A below the tip line. The cloth is

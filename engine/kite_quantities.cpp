@@ -59,10 +59,14 @@ const KiteQuantity* kiteQuantityOf(Quantity member) {
     return nullptr;
 }
 
+std::string quantityText(const KiteDimensions& record, const KiteQuantity& quantity) {
+    return displayText(record.*quantity.member, quantity.pattern);
+}
+
 std::string quantityLines(const KiteDimensions& record) {
     std::string lines;
     for (const KiteQuantity& q : kiteQuantities())
-        lines += std::string(q.name) + '\t' + displayText(record.*q.member, q.pattern) + '\t' + q.unit + '\n';
+        lines += std::string(q.name) + '\t' + quantityText(record, q) + '\t' + q.unit + '\n';
     return lines;
 }
 
@@ -72,8 +76,8 @@ std::string quantityJson(const KiteDimensions& record) {
     std::string json = "{";
     for (const KiteQuantity& q : kiteQuantities()) {
         if (json.size() > 1) json += ',';
-        json += "\n  \"" + std::string(q.name) + "\": {\"text\": \"" + displayText(record.*q.member, q.pattern) +
-                "\", \"unit\": \"" + q.unit + "\"}";
+        json += "\n  \"" + std::string(q.name) + "\": {\"text\": \"" + quantityText(record, q) + "\", \"unit\": \"" +
+                q.unit + "\"}";
     }
     return json + "\n}\n";
 }

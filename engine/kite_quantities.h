@@ -28,6 +28,10 @@ const KiteQuantity* kiteQuantityNamed(std::string_view name);
 // The quantity held in that member, or nullptr.
 const KiteQuantity* kiteQuantityOf(Quantity member);
 
+// The quantity's figure in `record` as the windows show it and the command
+// line prints it, with "." as the decimal separator.
+std::string quantityText(const KiteDimensions& record, const KiteQuantity& quantity);
+
 // Every quantity of the record, for scripts, with "." as the decimal
 // separator whatever the user's: one line each of name, text and unit,
 // separated by tabs ...

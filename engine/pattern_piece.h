@@ -20,7 +20,7 @@ enum class PieceId { PanelA, UpperBRight, UpperBLeft, LowerBRight, LowerBLeft };
 struct EdgeLetter {
     char letter = 0;
     std::size_t edge = 0;  // sewing edge from vertex `edge` to the next one
-    PatternText text;      // "F 150.0": the letter and the edge's drawn length in cm
+    PatternText text;      // "F = 150.0 cm": the letter and the figure the sheets show
 };
 
 struct PatternPiece {

@@ -1,7 +1,9 @@
 #include "piece_labels.h"
 
 #include <algorithm>
+#include <stdexcept>
 
+#include "kite_quantities.h"
 #include "length_units.h"
 #include "text_fitting.h"
 
@@ -19,20 +21,27 @@ PatternPoint inwardNormal(const std::vector<PatternPoint>& outline, std::size_t 
     return outwardNormal(vertex(outline, edge), vertex(outline, edge + 1)) * -1;
 }
 
-// The letter beside edge `edge`, just inside the piece, clear of the edge.
-// Returns how far into the piece the letter reaches from the edge.
-double addEdgeLetter(PatternPiece& piece, char letter, std::size_t edge, double lengthCm, double height) {
+// "F = 150.0 cm": the letter the sail sheet names the dimension by (SailF
+// is F) and its figure as the sheets show it and --dimensions prints it.
+std::string edgeLabel(const KiteDimensions& d, Quantity length) {
+    const KiteQuantity* quantity = kiteQuantityOf(length);
+    const std::string name = quantity ? quantity->name : "";
+    if (name.size() != 5 || name.compare(0, 4, "Sail") != 0)
+        throw std::logic_error("edgeLabel: an edge is labelled with a sail dimension, not " + name);
+    return name.substr(4) + " = " + quantityText(d, *quantity) + " cm";
+}
+
+// The label beside edge `edge`, just inside the piece, clear of the edge.
+// Returns how far into the piece the label reaches from the edge.
+double addEdgeLetter(PatternPiece& piece, const KiteDimensions& d, Quantity length, std::size_t edge, double height) {
     const PatternPoint from = vertex(piece.sewingOutline, edge), to = vertex(piece.sewingOutline, edge + 1);
     const PatternPoint inward = inwardNormal(piece.sewingOutline, edge);
-    std::string text = std::string(1, letter) + " = " + displayText(lengthCm, DisplayPattern::OneDecimal) + " cm";
+    std::string text = edgeLabel(d, length);
+    const char letter = text[0];
     const double reach = reachAcross(inward, textExtent(height, text.size(), laidOutText));
     const double gap = 0.5 * height;
     piece.edgeLetters.push_back({letter, edge, {(from + to) * 0.5 + inward * (gap + reach), height, std::move(text)}});
     return gap + 2 * reach;
-}
-
-double edgeLengthCm(const PatternPiece& piece, std::size_t edge) {
-    return centimetres(length(vertex(piece.sewingOutline, edge + 1) - vertex(piece.sewingOutline, edge)));
 }
 
 std::vector<std::string> pieceLines(const PatternPiece& piece, const std::string& heightText, bool flipped) {
@@ -75,8 +84,8 @@ std::pair<PatternPoint, double> roomiestPoint(const std::vector<PatternPoint>& t
 void labelPanelA(PatternPiece& piece, const KiteDimensions& d, const std::string& heightText, double letterHeight) {
     const PatternPoint bottomLeft = piece.sewingOutline[0];
     const double width = millimetres(d.SailB), height = millimetres(d.SailA);
-    addEdgeLetter(piece, 'A', 3, d.SailA, letterHeight);
-    addEdgeLetter(piece, 'B', 0, d.SailB, letterHeight);
+    addEdgeLetter(piece, d, &KiteDimensions::SailA, 3, letterHeight);
+    addEdgeLetter(piece, d, &KiteDimensions::SailB, 0, letterHeight);
     // The name in the part between the nose band and the tip line, clear of
     // the letter A at the middle of the left side.
     const double bandLine = height - millimetres(d.SailH);
@@ -86,13 +95,11 @@ void labelPanelA(PatternPiece& piece, const KiteDimensions& d, const std::string
     addTextBlock(piece.labels, lines, bottomLeft + PatternPoint{width / 2, (bandLine + tipLine) / 2}, textHeight);
 }
 
-void labelTriangle(PatternPiece& piece, const TriangleEdges& edges, const std::string& heightText, bool flipped,
-                   double letterHeight) {
+void labelTriangle(PatternPiece& piece, const KiteDimensions& d, const TriangleEdges& edges,
+                   const std::string& heightText, bool flipped, double letterHeight) {
     double besideEdge[3];
-    for (std::size_t edge = 0; edge < 3; ++edge) {
-        const double lengthCm = edges.lengthsCm[edge] > 0 ? edges.lengthsCm[edge] : edgeLengthCm(piece, edge);
-        besideEdge[edge] = addEdgeLetter(piece, edges.letters[edge], edge, lengthCm, letterHeight);
-    }
+    for (std::size_t edge = 0; edge < 3; ++edge)
+        besideEdge[edge] = addEdgeLetter(piece, d, edges.lengths[edge], edge, letterHeight);
     const std::vector<std::string> lines = pieceLines(piece, heightText, flipped);
     const auto [centre, height] = roomiestPoint(piece.sewingOutline, besideEdge, lines);
     addTextBlock(piece.labels, lines, centre, std::max(height, 0.0) * 0.9);

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string>
 
+#include "dxf_object_owners.h"
+#include "pattern_layers.h"
 #include "pattern_writers.h"
 
 namespace tarvel {
@@ -24,6 +26,13 @@ public:
     MemoryDxfWriter() : DL_WriterA("", DL_VERSION_2000) { content_.reserve(1 << 16); }
 
     const std::string& content() const { return content_; }
+
+    // The content from `offset` on, taken out of the file.
+    std::string takeFrom(std::size_t offset) {
+        std::string tail = content_.substr(offset);
+        content_.resize(offset);
+        return tail;
+    }
 
     void dxfReal(int code, double value) const override {
         // Shortest decimal form that reads back as the same double, with a
@@ -71,11 +80,6 @@ private:
     mutable std::string content_;
 };
 
-const char* const layerSew = "SEW";
-const char* const layerCut = "CUT";
-const char* const layerMark = "MARK";
-const char* const layerText = "TEXT";
-
 DL_Attributes onLayer(const char* layer) { return DL_Attributes(layer, 256, -1, "BYLAYER", 1.0); }
 
 class DxfDrawing {
@@ -87,8 +91,7 @@ public:
         tables();
         blocks();
         entities();
-        dxf_.writeObjects(out_);
-        dxf_.writeObjectsEnd(out_);
+        objects();
         out_.dxfEOF();
         return out_.content();
     }
@@ -124,8 +127,11 @@ private:
         out_.tableEnd();
 
         // Colours: cutting red, sewing white/black, marks blue, text green.
-        const std::pair<const char*, int> layers[] = {
-            {"0", 7}, {layerSew, 7}, {layerCut, 1}, {layerMark, 5}, {layerText, 3}};
+        const std::pair<const char*, int> layers[] = {{"0", 7},
+                                                      {pattern_layer::sewing, 7},
+                                                      {pattern_layer::cutting, 1},
+                                                      {pattern_layer::marks, 5},
+                                                      {pattern_layer::text, 3}};
         out_.tableLayers(static_cast<int>(std::size(layers)));
         for (const auto& [name, colour] : layers)
             dxf_.writeLayer(out_, DL_LayerData(name, 0), DL_Attributes("", colour, -1, "CONTINUOUS", 1.0));
@@ -159,14 +165,24 @@ private:
         out_.sectionEntities();
         for (const PatternPiece& piece : pattern_.pieces) {
             // With no allowance the cutting line is the sewing line, drawn once.
-            if (pattern_.seamAllowanceMm > 0) polyline(piece.sewingOutline, layerSew);
-            polyline(piece.cuttingOutline, layerCut);
+            if (pattern_.seamAllowanceMm > 0) polyline(piece.sewingOutline, pattern_layer::sewing);
+            polyline(piece.cuttingOutline, pattern_layer::cutting);
             for (const PatternSegment& s : piece.marks)
-                dxf_.writeLine(out_, DL_LineData(s.from.x, s.from.y, 0, s.to.x, s.to.y, 0), onLayer(layerMark));
+                dxf_.writeLine(out_, DL_LineData(s.from.x, s.from.y, 0, s.to.x, s.to.y, 0),
+                               onLayer(pattern_layer::marks));
             forEachText(piece, [this](const PatternText& t) { text(t); });
         }
         for (const PatternText& note : pattern_.notes) text(note);
         out_.sectionEnd();
+    }
+
+    // dxflib's dictionaries and layouts, each with its owner.
+    void objects() {
+        const std::size_t start = out_.content().size();
+        dxf_.writeObjects(out_);
+        dxf_.writeObjectsEnd(out_);
+        for (const DxfGroup& group : withObjectOwners(readDxfGroups(out_.takeFrom(start))))
+            out_.dxfString(group.code, group.value);
     }
 
     void polyline(const std::vector<PatternPoint>& outline, const char* layer) {
@@ -177,11 +193,15 @@ private:
     }
 
     void text(const PatternText& t) {
-        // Centred both ways on its point (justification 1, middle 2).
-        dxf_.writeText(out_,
-                       DL_TextData(t.centre.x, t.centre.y, 0, t.centre.x, t.centre.y, 0, t.height, 1.0, 0, 1, 2, t.text,
-                                   "Standard", 0.0),
-                       onLayer(layerText));
+        // Centred both ways on its alignment point (justification 1, middle
+        // 2). A reader that ignores the alignment starts the text at its
+        // insertion point, so that is where the line as the engine lays it
+        // out begins, on its baseline half a capital below the centre.
+        const double start = t.centre.x - textExtent(t, laidOutText).halfWidth, baseline = t.centre.y - t.height / 2;
+        dxf_.writeText(
+            out_,
+            DL_TextData(start, baseline, 0, t.centre.x, t.centre.y, 0, t.height, 1.0, 0, 1, 2, t.text, "Standard", 0.0),
+            onLayer(pattern_layer::text));
     }
 
     const CuttingPattern& pattern_;

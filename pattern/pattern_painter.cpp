@@ -9,13 +9,16 @@ namespace tarvel {
 
 namespace {
 
+QPolygonF devicePolyline(const std::vector<PatternPoint>& points, const QTransform& toDevice) {
+    QPolygonF polyline;
+    polyline.reserve(int(points.size()) + 1);
+    for (const PatternPoint& p : points) polyline << toDevice.map(QPointF(p.x, p.y));
+    return polyline;
+}
+
 QPolygonF devicePolygon(const std::vector<PatternPoint>& outline, const QTransform& toDevice) {
-    QPolygonF polygon;
-    polygon.reserve(int(outline.size()) + 1);
-    for (const PatternPoint& p : outline) polygon << toDevice.map(QPointF(p.x, p.y));
-    // Closed from the first vertex, so that on every page the dashes fall
-    // on the same places of the pattern.
-    if (!outline.empty()) polygon << polygon.front();
+    QPolygonF polygon = devicePolyline(outline, toDevice);
+    if (!polygon.isEmpty()) polygon << polygon.front();
     return polygon;
 }
 
@@ -52,13 +55,16 @@ void CuttingPatternPainter::drawLines(QPainter& painter, const QTransform& toDev
     cutting.setDashPattern({style.dashMm / style.outlineMm, style.gapMm / style.outlineMm});
     const QPen mark(Qt::black, style.markMm * pxPerMm, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
 
+    // With no allowance the cutting line is the sewing line, drawn once. Each
+    // stroke is drawn whole, from its start, so that on every page the
+    // dashes fall on the same places of the pattern.
+    if (pattern_.seamAllowanceMm > 0) {
+        painter.setPen(cutting);
+        for (const CuttingStroke& stroke : cuttingStrokes_)
+            if (polygonMeetsRect(stroke, visible)) painter.drawPolyline(devicePolyline(stroke, toDevice));
+    }
     for (const PatternPiece& piece : pattern_.pieces) {
         if (!polygonMeetsRect(piece.cuttingOutline, visible)) continue;
-        // With no allowance the cutting line is the sewing line, drawn once.
-        if (pattern_.seamAllowanceMm > 0) {
-            painter.setPen(cutting);
-            painter.drawPolyline(devicePolygon(piece.cuttingOutline, toDevice));
-        }
         painter.setPen(outline);
         painter.drawPolyline(devicePolygon(piece.sewingOutline, toDevice));
         painter.setPen(mark);

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "cutting_pattern.h"
+#include "cutting_strokes.h"
 #include "pattern_text_style.h"
 
 class QPainter;
@@ -24,7 +25,8 @@ struct PatternLineStyle {
 // Draws a cutting pattern, keeping the text styles it has made.
 class CuttingPatternPainter {
 public:
-    explicit CuttingPatternPainter(const CuttingPattern& pattern) : pattern_(pattern) {}
+    explicit CuttingPatternPainter(const CuttingPattern& pattern)
+        : pattern_(pattern), cuttingStrokes_(cuttingStrokes(pattern)) {}
 
     // Draws the part of the pattern within `visible` (pattern millimetres),
     // mapped to the painter's device by `toDevice`, which keeps right angles
@@ -41,6 +43,8 @@ private:
     const PatternTextStyle& textStyle(const QPaintDevice& device, double capitalHeightPx) const;
 
     const CuttingPattern& pattern_;
+    // Each cut once: a cut two pieces share, drawn twice, would fill its own gaps.
+    std::vector<CuttingStroke> cuttingStrokes_;
     mutable std::map<std::pair<int, long long>, PatternTextStyle> styles_;
 };
 

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QXmlStreamWriter>
 
+#include "cutting_strokes.h"
+#include "pattern_layers.h"
 #include "pattern_title.h"
 #include "pattern_writers.h"
 
@@ -13,6 +15,12 @@ namespace {
 // A capital letter is about this share of the font size in the sans-serif
 // faces a viewer picks.
 constexpr double viewerCapitalHeightPerEm = 0.72;
+
+// Laser cutters cut the pure red hairlines (0.001 inch) of a drawing and
+// engrave or skip the rest.
+const char* const cuttingColour = "#ff0000";
+const char* const hairlineMm = "0.025";
+const char* const inkscapeNamespace = "http://www.inkscape.org/namespaces/inkscape";
 
 QString mm(double value) {
     QString text = QString::number(value, 'f', 3);
@@ -47,6 +55,7 @@ private:
     // The page at true size, one user unit a millimetre, and what it is.
     void writeHeading() {
         xml_.writeDefaultNamespace("http://www.w3.org/2000/svg");
+        xml_.writeNamespace(inkscapeNamespace, "inkscape");
         xml_.writeAttribute("version", "1.1");
         xml_.writeAttribute("width", mm(pattern_.clothWidthMm) + "mm");
         xml_.writeAttribute("height", mm(pattern_.clothLengthMm) + "mm");
@@ -58,31 +67,28 @@ private:
                                           .arg(patternAllowanceText(pattern_)));
     }
 
+    // Each kind of line a layer that drawing programs list. With no
+    // allowance the cutting line is the sewing line, drawn once, as the cut.
     void writeLines() {
-        xml_.writeStartElement("g");
-        xml_.writeAttribute("fill", "none");
-        xml_.writeAttribute("stroke", "#000000");
-        xml_.writeAttribute("stroke-linejoin", "miter");
-        xml_.writeAttribute("stroke-miterlimit", "10");
-        // With no allowance the cutting line is the sewing line, drawn once.
-        if (pattern_.seamAllowanceMm > 0) {
-            startGroup("cutting-lines", {{"stroke-width", "0.5"}, {"stroke-dasharray", "6 3"}});
-            for (const PatternPiece& piece : pattern_.pieces) polygon(piece.cuttingOutline);
-            xml_.writeEndElement();
-        }
-        startGroup("sewing-lines", {{"stroke-width", "0.5"}});
-        for (const PatternPiece& piece : pattern_.pieces) polygon(piece.sewingOutline);
+        const bool withAllowance = pattern_.seamAllowanceMm > 0;
+        startLineLayer("cutting-lines", pattern_layer::cutting, cuttingColour, hairlineMm);
+        if (withAllowance) xml_.writeAttribute("stroke-dasharray", "6 3");
+        for (const CuttingStroke& stroke : cuttingStrokes(pattern_)) cut(stroke);
         xml_.writeEndElement();
-        startGroup("marks", {{"stroke-width", "0.25"}});
+        startLineLayer("sewing-lines", pattern_layer::sewing, "#000000", "0.5");
+        if (withAllowance)
+            for (const PatternPiece& piece : pattern_.pieces) polygon(piece.sewingOutline);
+        xml_.writeEndElement();
+        startLineLayer("marks", pattern_layer::marks, "#000000", "0.25");
         for (const PatternPiece& piece : pattern_.pieces) marks(piece.marks);
-        xml_.writeEndElement();
         xml_.writeEndElement();
     }
 
     void writeLabels() {
-        startGroup("labels", {{"font-family", "Liberation Sans, Arial, Helvetica, sans-serif"},
-                              {"text-anchor", "middle"},
-                              {"fill", "#000000"}});
+        startLayer("labels", pattern_layer::text,
+                   {{"font-family", "Liberation Sans, Arial, Helvetica, sans-serif"},
+                    {"text-anchor", "middle"},
+                    {"fill", "#000000"}});
         forEachText(pattern_, [this](const PatternText& t) { text(t); });
         xml_.writeEndElement();
     }
@@ -90,20 +96,50 @@ private:
     // The pattern's y grows upward, the page's downward.
     QString y(double patternY) const { return mm(pattern_.clothLengthMm - patternY); }
 
-    void startGroup(const QString& id, std::initializer_list<std::pair<QString, QString>> attributes) {
+    // A group that Inkscape shows as a layer named `label`.
+    void startLayer(const QString& id, const char* label,
+                    std::initializer_list<std::pair<QString, QString>> attributes) {
         xml_.writeStartElement("g");
         xml_.writeAttribute("id", id);
+        xml_.writeAttribute(inkscapeNamespace, "groupmode", "layer");
+        xml_.writeAttribute(inkscapeNamespace, "label", label);
         for (const auto& [name, value] : attributes) xml_.writeAttribute(name, value);
     }
 
+    // A layer of outlines in one colour and width, mitred as the pattern's
+    // corners are.
+    void startLineLayer(const QString& id, const char* label, const QString& colour, const QString& widthMm) {
+        startLayer(id, label,
+                   {{"fill", "none"},
+                    {"stroke", colour},
+                    {"stroke-width", widthMm},
+                    {"stroke-linejoin", "miter"},
+                    {"stroke-miterlimit", "10"}});
+    }
+
     void polygon(const std::vector<PatternPoint>& outline) {
-        QString points;
-        for (const PatternPoint& p : outline) {
-            if (!points.isEmpty()) points += ' ';
-            points += mm(p.x) + ',' + y(p.y);
-        }
         xml_.writeEmptyElement("polygon");
-        xml_.writeAttribute("points", points);
+        xml_.writeAttribute("points", pointList(outline.begin(), outline.end()));
+    }
+
+    // A closed stroke as a polygon from its first point, an open one as a
+    // polyline: either way its dashes run on round its corners.
+    void cut(const CuttingStroke& stroke) {
+        if (isClosed(stroke)) {
+            polygon({stroke.begin(), stroke.end() - 1});
+        } else {
+            xml_.writeEmptyElement("polyline");
+            xml_.writeAttribute("points", pointList(stroke.begin(), stroke.end()));
+        }
+    }
+
+    QString pointList(std::vector<PatternPoint>::const_iterator from, std::vector<PatternPoint>::const_iterator to) {
+        QString points;
+        for (auto p = from; p != to; ++p) {
+            if (!points.isEmpty()) points += ' ';
+            points += mm(p->x) + ',' + y(p->y);
+        }
+        return points;
     }
 
     void marks(const std::vector<PatternSegment>& segments) {

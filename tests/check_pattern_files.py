@@ -5,9 +5,12 @@
 
 EXPECTED.json holds the pattern as the program computed it: the cloth size,
 the seam allowance and each piece's sewing and cutting outlines (mm, y up),
-the number of its marks and texts. The DXF is opened with ezdxf, audited and
-compared with it; the SVG is rendered with rsvg-convert, to PDF for its size
-and to PNG for where its lines are. Prints what it found; exits 1 on the
+the number of its marks and texts, and every text with its centre and height.
+The DXF is opened with ezdxf, audited (no errors, nothing to mend) and
+compared with it, its texts placed both as readers that honour a TEXT's
+alignment do and as those that ignore it; the SVG's layers are read as
+Inkscape lists them, and it is rendered with rsvg-convert, to PDF for its
+size and to PNG for where its lines are. Prints what it found; exits 1 on the
 first difference.
 """
 import argparse
@@ -43,6 +46,9 @@ def check_dxf(path, expected):
     auditor = doc.audit()
     if auditor.errors:
         fail("ezdxf audit: " + "; ".join(str(e.message) for e in auditor.errors))
+    # A file that needs mending is one a stricter reader may refuse.
+    if auditor.fixes:
+        fail("ezdxf audit fixes: " + "; ".join(str(e.message) for e in auditor.fixes))
     if doc.header.get("$INSUNITS") != 4:
         fail("$INSUNITS is %r, not 4 (mm)" % doc.header.get("$INSUNITS"))
     layers = [layer.dxf.name for layer in doc.layers]
@@ -100,10 +106,55 @@ def check_dxf(path, expected):
             if not (-TOLERANCE_MM <= p[0] <= width + TOLERANCE_MM and -TOLERANCE_MM <= p[1] <= length + TOLERANCE_MM):
                 fail("%s at (%.2f, %.2f) lies outside the cloth" % (e.dxftype(), p[0], p[1]))
 
+    check_dxf_texts([e for e in entities if e.dxftype() == "TEXT"], expected)
     print("DXF %s: ezdxf %s, audit %d errors, %d fixes; $INSUNITS %d; layers %s" % (
         Path(path).name, ezdxf.__version__, len(auditor.errors), len(auditor.fixes),
         doc.header.get("$INSUNITS"), ", ".join(layers)))
     print("  entities: " + ", ".join("%s %s: %d" % (layer, kind, n) for (layer, kind), n in sorted(by_layer.items())))
+
+
+def inside_convex(point, outline):
+    """Whether the point lies inside the counter-clockwise convex outline, or
+    within TOLERANCE_MM of it."""
+    for i, a in enumerate(outline):
+        b = outline[(i + 1) % len(outline)]
+        edge = (b[0] - a[0], b[1] - a[1])
+        left = (edge[0] * (point[1] - a[1]) - edge[1] * (point[0] - a[0])) / (edge[0] ** 2 + edge[1] ** 2) ** 0.5
+        if left < -TOLERANCE_MM:
+            return False
+    return True
+
+
+def check_dxf_texts(texts, expected):
+    """Each TEXT where a reader puts it that honours its alignment (centred
+    both ways on the alignment point) and where one puts it that ignores it
+    (starting on its baseline at the insertion point): the same place, inside
+    the piece it names."""
+    placed = expected["placedTexts"]
+    if [t.dxf.text for t in texts] != [t["text"] for t in placed]:
+        fail("the DXF's texts are not the pattern's, in its order")
+    for t, want in zip(texts, placed):
+        name, height, centre = want["text"], want["height"], want["centre"]
+        if (t.dxf.halign, t.dxf.valign) != (1, 2):
+            fail("%r is not centred both ways on its alignment point" % name)
+        align, insert = t.dxf.align_point, t.dxf.insert
+        if abs(align.x - centre[0]) > TOLERANCE_MM or abs(align.y - centre[1]) > TOLERANCE_MM:
+            fail("%r is aligned at (%.2f, %.2f), not at its centre (%.2f, %.2f)" % (name, align.x, align.y, *centre))
+        if abs(t.dxf.height - height) > TOLERANCE_MM:
+            fail("%r is %.2f mm tall, not %.2f" % (name, t.dxf.height, height))
+        width = len(name) * expected["characterWidth"] * height
+        from_start = [(insert.x, insert.y), (insert.x + width, insert.y), (insert.x + width, insert.y + height),
+                      (insert.x, insert.y + height)]
+        middle = (insert.x + width / 2, insert.y + height / 2)
+        if abs(middle[0] - centre[0]) > TOLERANCE_MM or abs(middle[1] - centre[1]) > TOLERANCE_MM:
+            fail("%r starting at its insertion point (%.2f, %.2f) is centred at (%.2f, %.2f), not (%.2f, %.2f)" % (
+                name, insert.x, insert.y, *middle, *centre))
+        piece = expected["pieces"][want["piece"]]
+        if not all(inside_convex(corner, piece["sewing"]) for corner in from_start):
+            fail("%r starting at its insertion point, %.1f mm wide, crosses the sewing line of %s" % (
+                name, width, piece["name"]))
+    print("  %d texts: each starts at its insertion point and is centred on its alignment point, "
+          "inside its piece" % len(texts))
 
 
 def read_png(path):
@@ -154,7 +205,97 @@ def read_png(path):
     return width, height, grey
 
 
+SVG = "{http://www.w3.org/2000/svg}"
+INKSCAPE = "{http://www.inkscape.org/namespaces/inkscape}"
+HAIRLINE_MM = 0.0254  # 0.001 inch, what laser cutters take for a cut
+
+
+def svg_segments(layer, length):
+    """The straight pieces of the layer's polygons and polylines, in mm, y up."""
+    segments = []
+    for element in layer.iter():
+        if element.tag not in (SVG + "polygon", SVG + "polyline"):
+            continue
+        pairs = [pair.split(",") for pair in element.get("points").split()]
+        points = [(float(x), length - float(y)) for x, y in pairs]
+        if element.tag == SVG + "polygon":
+            points.append(points[0])
+        segments += list(zip(points, points[1:]))
+    return segments
+
+
+def distance_to_segment(p, a, b):
+    along = (b[0] - a[0], b[1] - a[1])
+    span = along[0] ** 2 + along[1] ** 2
+    t = max(0.0, min(1.0, ((p[0] - a[0]) * along[0] + (p[1] - a[1]) * along[1]) / span))
+    return ((p[0] - a[0] - along[0] * t) ** 2 + (p[1] - a[1] - along[1] * t) ** 2) ** 0.5
+
+
+def check_cuts_drawn_once(layer, expected):
+    """Along every piece's cutting line one stroke and only one: a cut two
+    pieces share is drawn once, so that its dashes read as one dashed line."""
+    segments = svg_segments(layer, expected["clothLengthMm"])
+    for piece in expected["pieces"]:
+        outline = piece["cutting"]
+        for i, a in enumerate(outline):
+            b = outline[(i + 1) % len(outline)]
+            for t in (0.05, 0.25, 0.5, 0.75, 0.95):
+                p = (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
+                times = sum(1 for s in segments if distance_to_segment(p, *s) <= TOLERANCE_MM)
+                if times != 1:
+                    fail("edge %d of %s's cutting line is drawn %d times in the SVG" % (i, piece["name"], times))
+    return len(segments)
+
+
+def svg_outlines(layer, length):
+    """The layer's polygons as lists of (x, y) in mm, y up as the pattern has it."""
+    outlines = []
+    for polygon in layer.iter(SVG + "polygon"):
+        pairs = [pair.split(",") for pair in polygon.get("points").split()]
+        outlines.append([(float(x), length - float(y)) for x, y in pairs])
+    return outlines
+
+
+def check_svg_layers(path, expected):
+    """SEW, CUT, MARK and TEXT are layers Inkscape lists, holding everything
+    drawn; the cutting lines pure red hairlines, the sewing lines black."""
+    import xml.etree.ElementTree as ElementTree
+
+    root = ElementTree.parse(path).getroot()
+    layers = {g.get(INKSCAPE + "label"): g for g in root.findall(SVG + "g")
+              if g.get(INKSCAPE + "groupmode") == "layer"}
+    if sorted(layers) != ["CUT", "MARK", "SEW", "TEXT"]:
+        fail("the SVG's layers are %s, not CUT, MARK, SEW and TEXT" % sorted(layers))
+    drawn = [e for e in root.iter() if e.tag in (SVG + "polygon", SVG + "polyline", SVG + "path", SVG + "text")]
+    in_layers = [e for g in layers.values() for e in g.iter() if e in drawn]
+    if len(in_layers) != len(drawn):
+        fail("%d of %d drawn elements lie outside the layers" % (len(drawn) - len(in_layers), len(drawn)))
+    cut, sew = layers["CUT"], layers["SEW"]
+    if cut.get("stroke").lower() != "#ff0000" or float(cut.get("stroke-width")) > HAIRLINE_MM:
+        fail("cutting lines are %s, %s mm wide: not pure red hairlines" % (cut.get("stroke"), cut.get("stroke-width")))
+    if sew.get("stroke").lower() != "#000000":
+        fail("sewing lines are %s, not black" % sew.get("stroke"))
+    with_allowance = expected["seamAllowanceMm"] > 0
+    if bool(cut.get("stroke-dasharray")) != with_allowance:
+        fail("the cutting lines are %s with a seam allowance of %d mm" % (
+            "dashed" if cut.get("stroke-dasharray") else "solid", expected["seamAllowanceMm"]))
+    length = expected["clothLengthMm"]
+    # With no allowance the cutting line is the sewing line, drawn once, as the cut.
+    check_cuts_drawn_once(cut, expected)
+    outlines = svg_outlines(sew, length)
+    if len(outlines) != (len(expected["pieces"]) if with_allowance else 0):
+        fail("%d outlines on the SVG's SEW layer" % len(outlines))
+    for piece in expected["pieces"] if with_allowance else []:
+        if sum(1 for o in outlines if same_outline(o, piece["sewing"])) != 1:
+            fail("the sewing line of %s is not on the SVG's SEW layer" % piece["name"])
+    texts = [t.text for t in layers["TEXT"].iter(SVG + "text")]
+    if texts != [t["text"] for t in expected["placedTexts"]]:
+        fail("the SVG's TEXT layer does not hold the pattern's texts")
+    print("SVG layers: " + ", ".join("%s (%d elements)" % (name, len(list(g))) for name, g in layers.items()))
+
+
 def check_svg(path, expected, png_path):
+    check_svg_layers(path, expected)
     width, length = expected["clothWidthMm"], expected["clothLengthMm"]
     with tempfile.TemporaryDirectory() as scratch:
         pdf = Path(scratch) / "page.pdf"
@@ -176,7 +317,7 @@ def check_svg(path, expected, png_path):
         # At that scale the true lines are a fraction of a pixel wide; a user
         # style sheet widens them to two pixels, leaving them where they are.
         widened = Path(scratch) / "widened.css"
-        widened.write_text("polygon, path { stroke-width: %.6f; stroke-dasharray: none; }\n" % (2 / scale))
+        widened.write_text("polygon, polyline, path { stroke-width: %.6f; stroke-dasharray: none; }\n" % (2 / scale))
         png = str(Path(scratch) / "page.png")
         subprocess.run(["rsvg-convert", "--dpi-x", "%.6f" % dpi, "--dpi-y", "%.6f" % dpi, "--stylesheet",
                         str(widened), "--background-color", "white", "-o", png, path], check=True)

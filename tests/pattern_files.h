@@ -20,6 +20,22 @@ inline QJsonArray points(const std::vector<tarvel::PatternPoint>& outline) {
     return array;
 }
 
+// Every text in the order the files write them: its words, its centre and
+// capital height (mm, y up) and the piece it stands in (panel A for the notes).
+inline QJsonArray texts(const tarvel::CuttingPattern& pattern) {
+    QJsonArray array;
+    auto add = [&](const tarvel::PatternText& t, std::size_t piece) {
+        array.append(QJsonObject{{"text", QString::fromStdString(t.text)},
+                                 {"centre", QJsonArray{t.centre.x, t.centre.y}},
+                                 {"height", t.height},
+                                 {"piece", int(piece)}});
+    };
+    for (std::size_t i = 0; i < pattern.pieces.size(); ++i)
+        forEachText(pattern.pieces[i], [&](const tarvel::PatternText& t) { add(t, i); });
+    for (const tarvel::PatternText& note : pattern.notes) add(note, std::size_t(tarvel::PieceId::PanelA));
+    return array;
+}
+
 inline void writeExpectation(const tarvel::CuttingPattern& pattern, const QString& path) {
     QJsonArray pieces;
     for (const tarvel::PatternPiece& piece : pattern.pieces)
@@ -32,7 +48,11 @@ inline void writeExpectation(const tarvel::CuttingPattern& pattern, const QStrin
                                {"clothLengthMm", pattern.clothLengthMm},
                                {"seamAllowanceMm", pattern.seamAllowanceMm},
                                {"notes", int(pattern.notes.size())},
-                               {"pieces", pieces}};
+                               {"pieces", pieces},
+                               {"placedTexts", texts(pattern)},
+                               // The share of a capital height each character
+                               // takes as the engine lays a line out.
+                               {"characterWidth", tarvel::laidOutText.characterWidth}};
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QJsonDocument(expected).toJson());

@@ -3,9 +3,12 @@
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <sstream>
 #include <stdexcept>
 
 #include "cutting_pattern.h"
+#include "kite_quantities.h"
 
 using namespace tarvel;
 
@@ -108,6 +111,7 @@ private slots:
     void edgesHaveTheEngineLengths();
     void hypotenusesAreWhatTheLegsMake_data() { addHeightRows(); }
     void hypotenusesAreWhatTheLegsMake();
+    void edgeFiguresAreTheCommandLinesAtEveryHeight();
     void leftPiecesAreTheRightOnesTurnedOver_data() { addHeightRows(); }
     void leftPiecesAreTheRightOnesTurnedOver();
     void cuttingEdgesAreParallelAtTheAllowance_data() { addHeightAndAllowanceRows(); }
@@ -170,11 +174,12 @@ void TestEngineCuttingPattern::hypotenusesAreWhatTheLegsMake() {
         const bool upper = std::string(name).rfind("Upper", 0) == 0;
         const char hypotenuse = upper ? 'F' : 'G';
         QVERIFY2(std::abs(edgeMm(t, hypotenuse) - (upper ? f : g)) < 0.01, name);
-        // Labelled with the drawn length, in the engine's display rounding.
+        // Labelled with the engine's figure, the one the sheets show, not
+        // with the drawn length.
         const auto letter = std::find_if(t.edgeLetters.begin(), t.edgeLetters.end(),
                                          [&](const EdgeLetter& e) { return e.letter == hypotenuse; });
         const std::string expected = std::string(1, hypotenuse) + " = " +
-                                     displayText((upper ? f : g) / 10, DisplayPattern::OneDecimal) + " cm";
+                                     displayText(upper ? d.SailF : d.SailG, DisplayPattern::OneDecimal) + " cm";
         QCOMPARE(letter->text.text, expected);
     }
     if (height == 800) {
@@ -184,6 +189,48 @@ void TestEngineCuttingPattern::hypotenusesAreWhatTheLegsMake() {
         QVERIFY(std::abs(f - d.SailF * 10) > 0.05);
         QVERIFY(std::abs(g - d.SailG * 10) > 0.2);
     }
+}
+
+namespace {
+
+// Name -> text of every quantity, read from the lines --dimensions prints.
+std::map<std::string, std::string> printedFigures(const KiteDimensions& d) {
+    std::map<std::string, std::string> figures;
+    std::istringstream lines(quantityLines(d));
+    std::string name, text, unit;
+    while (std::getline(lines, name, '\t') && std::getline(lines, text, '\t') && std::getline(lines, unit))
+        figures[name] = text;
+    return figures;
+}
+
+}  // namespace
+
+void TestEngineCuttingPattern::edgeFiguresAreTheCommandLinesAtEveryHeight() {
+    // Each "X = n cm" on the pattern is the figure the sheets show and
+    // --dimensions prints for SailX, at every height a user can enter; the
+    // drawn hypotenuse rounds differently at some of them.
+    int heightsWhereTheDrawnLengthDiffers = 0;
+    for (int height = 1; height <= 800; ++height) {
+        const KiteDimensions d = computeKiteDimensions(height);
+        const std::map<std::string, std::string> printed = printedFigures(d);
+        const CuttingPattern pattern = computeCuttingPattern(d, 10);
+        bool drawnDiffers = false;
+        for (const PatternPiece& p : pattern.pieces) {
+            QCOMPARE(p.edgeLetters.size(), p.sewingOutline.size() == 4 ? std::size_t(2) : std::size_t(3));
+            for (const EdgeLetter& e : p.edgeLetters) {
+                const std::string figure = printed.at("Sail" + std::string(1, e.letter));
+                const std::string expected = std::string(1, e.letter) + " = " + figure + " cm";
+                QVERIFY2(e.text.text == expected, qPrintable(QString("%1 cm, %2: %3, not %4")
+                                                                 .arg(height)
+                                                                 .arg(p.name.c_str(), e.text.text.c_str(),
+                                                                      expected.c_str())));
+                const double drawnCm = edgeLength(p.sewingOutline, e.edge) / 10;
+                drawnDiffers |= displayText(drawnCm, DisplayPattern::OneDecimal) != figure;
+            }
+        }
+        heightsWhereTheDrawnLengthDiffers += drawnDiffers;
+    }
+    QVERIFY(heightsWhereTheDrawnLengthDiffers > 0);
 }
 
 void TestEngineCuttingPattern::leftPiecesAreTheRightOnesTurnedOver() {

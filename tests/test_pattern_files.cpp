@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "dxf_object_owners.h"
 #include "pattern_formats.h"
 #include "pattern_files.h"
 #include "pattern_writers.h"
@@ -18,6 +19,7 @@ private slots:
     void readBackByOtherPrograms();
     void writersReportARefusingDevice();
     void dxfNumbersIgnoreTheLocale();
+    void dxfObjectsAreOwnedByTheDictionaryListingThem();
 };
 
 void TestPatternFiles::readBackByOtherPrograms_data() {
@@ -73,6 +75,27 @@ void TestPatternFiles::dxfNumbersIgnoreTheLocale() {
         QRegularExpression("width=\"([0-9.]+)mm\"").match(QString::fromUtf8(svg.data()));
     QVERIFY(width.hasMatch());
     QVERIFY(std::abs(QLocale::c().toDouble(width.captured(1)) - pattern.clothWidthMm) <= 0.0005);
+}
+
+void TestPatternFiles::dxfObjectsAreOwnedByTheDictionaryListingThem() {
+    // The root dictionary lists a dictionary, which lists a layout that
+    // names its owner already: the root gets none (0), the dictionary the
+    // root, the layout keeps its own.
+    const std::string objects = "  0\nSECTION\n  2\nOBJECTS\n"
+                                "  0\nDICTIONARY\n  5\nC\n  3\nACAD_LAYOUT\n350\n1A\n"
+                                "  0\nDICTIONARY\n  5\n1A\n100\nAcDbDictionary\n  3\nModel\n350\n22\n"
+                                "  0\nLAYOUT\n  5\n22\n330\n1A\n100\nAcDbPlotSettings\n"
+                                "  0\nENDSEC\n";
+    std::vector<std::pair<int, std::string>> owned;
+    for (const DxfGroup& group : withObjectOwners(readDxfGroups(objects))) owned.emplace_back(group.code, group.value);
+    const std::vector<std::pair<int, std::string>> expected{
+        {0, "SECTION"},    {2, "OBJECTS"},   {0, "DICTIONARY"}, {5, "C"},     {330, "0"},
+        {3, "ACAD_LAYOUT"}, {350, "1A"},     {0, "DICTIONARY"}, {5, "1A"},    {330, "C"},
+        {100, "AcDbDictionary"}, {3, "Model"}, {350, "22"},     {0, "LAYOUT"}, {5, "22"},
+        {330, "1A"},       {100, "AcDbPlotSettings"}, {0, "ENDSEC"}};
+    QCOMPARE(owned, expected);
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, readDxfGroups("  0\nSECTION\nABC\nx\n"));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, readDxfGroups("  0\n"));
 }
 
 QTEST_MAIN(TestPatternFiles)

@@ -255,6 +255,7 @@ private slots:
     void pagesAreTheMapAndTheTilesWithPieces();
     void testSquaresMeasureTrueSize_data();
     void testSquaresMeasureTrueSize();
+    void sharedCutReadsAsOneDashedLine();
     void cancelLeavesNoFile();
     void fullDiskLeavesNoFile();
 };
@@ -499,6 +500,51 @@ void TestTiledPattern::testSquaresMeasureTrueSize() {
         const QRectF box(extent.box.topLeft() * mmPerPoint, extent.box.size() * mmPerPoint);
         QVERIFY(box.left() >= marginMm - 0.2 && box.top() >= marginMm - 0.2);
         QVERIFY(box.right() <= page.width() - marginMm + 0.2 && box.bottom() <= page.height() - marginMm + 0.2);
+    }
+}
+
+void TestTiledPattern::sharedCutReadsAsOneDashedLine() {
+    // The diagonal each pair of triangles shares is cut once and drawn once:
+    // along it, the pages show the cutting line's dashes and gaps (6 mm and
+    // 3 mm), not two dashed lines filling each other's gaps.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("kite.pdf");
+    const CuttingPattern pattern = kite(150);
+    const TiledPaper paper{Paper::A4, false};
+    QCOMPARE(saveCuttingPattern(pdf, PatternFormat::TiledPdf, pattern, paper), std::nullopt);
+    const PatternTiling tiling = tilingFor(pattern, paper);
+    const std::vector<const PatternTile*> tiles = printedTiles(tiling);
+    std::map<std::size_t, QImage> pages;
+    for (const auto& [id, letter] : {std::pair{PieceId::UpperBRight, 'F'}, std::pair{PieceId::LowerBRight, 'G'}}) {
+        const PatternPiece& piece = pattern.piece(id);
+        const auto diagonal = std::find_if(piece.edgeLetters.begin(), piece.edgeLetters.end(),
+                                           [&](const EdgeLetter& e) { return e.letter == letter; });
+        const PatternPoint a = vertex(piece.cuttingOutline, diagonal->edge);
+        const PatternPoint b = vertex(piece.cuttingOutline, diagonal->edge + 1);
+        int samples = 0, dark = 0;
+        for (double along = 0; along <= length(b - a); along += 0.25) {
+            const PatternPoint p = a + unit(b - a) * along;
+            // On a page, clear of its overlap strips and their marks.
+            const auto on = std::find_if(tiles.begin(), tiles.end(), [&](const PatternTile* t) {
+                return p.x > t->area.left + 15 && p.x < t->area.right - 15 && p.y > t->area.bottom + 15 &&
+                       p.y < t->area.top - 15;
+            });
+            if (on == tiles.end()) continue;
+            const std::size_t page = std::size_t(on - tiles.begin()) + 2;
+            if (!pages.count(page)) {
+                QString problem;
+                pages[page] = rasterise(pdf, int(page), dir.path(), problem);
+                QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            }
+            const QPointF dot((marginMm + p.x - (*on)->area.left) / mmPerDot,
+                              (marginMm + (*on)->area.top - p.y) / mmPerDot);
+            ++samples;
+            dark += qGray(pages[page].pixel(int(dot.x()), int(dot.y()))) < 128;
+        }
+        const double inked = double(dark) / samples;
+        qInfo("%s's diagonal cut: %d points looked at, %.0f %% inked", piece.name.c_str(), samples, inked * 100);
+        QVERIFY(samples > 400);
+        QVERIFY2(inked > 0.55 && inked < 0.78, qPrintable(QString("%1 %% inked").arg(inked * 100)));
     }
 }
 

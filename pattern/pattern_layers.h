@@ -1,0 +1,12 @@
+#pragma once
+// The layers every cutting pattern file sorts its drawing into, named as
+// cutting and drawing programs list them: one name for each in every file.
+
+namespace tarvel::pattern_layer {
+
+constexpr const char* sewing = "SEW";
+constexpr const char* cutting = "CUT";
+constexpr const char* marks = "MARK";
+constexpr const char* text = "TEXT";
+
+}  // namespace tarvel::pattern_layer
