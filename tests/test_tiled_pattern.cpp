@@ -518,7 +518,7 @@ void TestTiledPattern::sharedCutReadsAsOneDashedLine() {
     for (const auto& [id, letter] : {std::pair{PieceId::UpperBRight, 'F'}, std::pair{PieceId::LowerBRight, 'G'}}) {
         const PatternPiece& piece = pattern.piece(id);
         const auto diagonal = std::find_if(piece.edgeLetters.begin(), piece.edgeLetters.end(),
-                                           [&](const EdgeLetter& e) { return e.letter == letter; });
+                                           [wanted = letter](const EdgeLetter& e) { return e.letter == wanted; });
         const PatternPoint a = vertex(piece.cuttingOutline, diagonal->edge);
         const PatternPoint b = vertex(piece.cuttingOutline, diagonal->edge + 1);
         int samples = 0, dark = 0;
