@@ -92,9 +92,15 @@ Widget* shownTopLevel() {
 // Runs `act` once on the first shown top-level widget of that type that
 // `matches`, looked for every 50 ms while the test goes on (a dialog that
 // runs its own event loop keeps the test's code waiting until it is closed).
+// The polls of the running test function: one that never found its widget
+// (a "not saved" message on a page that was saved) ends with the function,
+// and never acts in the next one.
+std::unique_ptr<QObject> pollsOfThisTest;
+
 template <typename Widget>
 void whenShown(std::function<bool(Widget*)> matches, std::function<void(Widget*)> act) {
-    auto* poll = new QTimer;
+    if (!pollsOfThisTest) pollsOfThisTest = std::make_unique<QObject>();
+    auto* poll = new QTimer(pollsOfThisTest.get());
     poll->setInterval(50);
     QObject::connect(poll, &QTimer::timeout, [poll, matches, act] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -313,6 +319,7 @@ void TestDesktopPrinting::init() {
 }
 
 void TestDesktopPrinting::cleanup() {
+    pollsOfThisTest.reset();
     // The program first: its print thread lets go of a stopped scheduler.
     program.reset();
     server.reset();
