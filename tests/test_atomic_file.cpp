@@ -10,29 +10,20 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/sysmacros.h>
-#include <sys/statvfs.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include "atomic_file.h"
+#include "file_contents.h"
 #include "folder_entries.h"
 #include "small_disk.h"
 
 using namespace tarvel;
 using tarvel::test::entries;
+using tarvel::test::readAll;
+using tarvel::test::writeAll;
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-void writeAll(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(content), content.size());
-}
 
 auto writing(const QByteArray& content) {
     return [content](QIODevice& device) { return device.write(content) == content.size(); };

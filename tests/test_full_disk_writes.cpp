@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "cutting_pattern.h"
+#include "file_contents.h"
 #include "folder_entries.h"
 #include "kite_dimensions.h"
 #include "pattern_files.h"
@@ -22,6 +23,8 @@
 
 using namespace tarvel;
 using tarvel::test::entries;
+using tarvel::test::readAll;
+using tarvel::test::writeAll;
 
 namespace {
 
@@ -44,17 +47,6 @@ std::optional<QString> save(const QString& kind, const QString& path) {
 
 QString fileName(const QString& kind) {
     return kind == "SVG" ? "kite.svg" : kind == "DXF" ? "kite.dxf" : "kite.pdf";
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-void writeAll(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(content), content.size());
 }
 
 qint64 freeBytes(const QString& folder) {
