@@ -4,6 +4,12 @@
 
 namespace tarvel {
 
+namespace {
+int shownAfterMs = PageProgressDialog::usualShownAfterMs;
+}  // namespace
+
+void PageProgressDialog::setShownAfterMs(int ms) { shownAfterMs = ms; }
+
 PageProgressDialog::PageProgressDialog(QWidget* parent, const QString& title, const QString& doing, int pageCount)
     : dialog_(std::make_unique<QProgressDialog>(parent)), doing_(doing) {
     dialog_->setWindowTitle(title);
@@ -11,7 +17,7 @@ PageProgressDialog::PageProgressDialog(QWidget* parent, const QString& title, co
     dialog_->setRange(0, pageCount);
     dialog_->setLabelText(doing_.arg(0).arg(pageCount));
     // Shown only when the pages take a while: a short pattern just appears.
-    dialog_->setMinimumDuration(500);
+    dialog_->setMinimumDuration(shownAfterMs);
     dialog_->setValue(0);
 }
 

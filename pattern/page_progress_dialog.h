@@ -18,6 +18,12 @@ public:
     // Shows the progress and lets the user act; false once Cancel was pressed.
     bool pageDone(int pagesDone, int pageCount);
 
+    // How long a job runs before its progress appears. A fast
+    // machine writes even the largest pattern sooner; tests that press
+    // Cancel set 0 so that there is always a dialog to press it on.
+    static constexpr int usualShownAfterMs = 500;
+    static void setShownAfterMs(int ms);
+
 private:
     std::unique_ptr<QProgressDialog> dialog_;
     QString doing_;

@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "export_dialog.h"
+#include "page_progress_dialog.h"
 #include "pattern_export.h"
 #include "pattern_formats.h"
 #include "pattern_files.h"
@@ -56,6 +57,7 @@ QString pdfPagesAndSize(const QString& path) {
 // Presses Cancel on the progress dialog as soon as it shows, once the page
 // count is in its text.
 void cancelProgressWhenShown(bool& cancelled) {
+    PageProgressDialog::setShownAfterMs(0);
     auto* poll = new QTimer;
     auto tries = std::make_shared<int>(0);
     QObject::connect(poll, &QTimer::timeout, [poll, tries, &cancelled] {
@@ -64,6 +66,7 @@ void cancelProgressWhenShown(bool& cancelled) {
         if (!counted && ++*tries < 1000) return;
         poll->stop();
         poll->deleteLater();
+        PageProgressDialog::setShownAfterMs(PageProgressDialog::usualShownAfterMs);
         if (!counted) return;
         progress->cancel();
         cancelled = true;
@@ -255,7 +258,7 @@ void TestPatternExport::exportsTheTiledPdf() {
 void TestPatternExport::cancellingTheTiledPdfWritesNothing() {
     QTemporaryDir dir;
     bool cancelled = false;
-    // The largest kite: some 1700 pages, long enough for the progress to show.
+    // The largest kite: some 1700 pages, so that Cancel comes before the end.
     test::whenModal([&](QWidget* choices) {
         qobject_cast<ExportPatternDialog*>(choices)->formatField()->setCurrentIndex(2);
         test::whenModal([&](QWidget* files) {
