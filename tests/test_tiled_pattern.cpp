@@ -75,7 +75,7 @@ PdfInfo pdfInfo(const QString& text) {
 }
 
 CuttingPattern kite(int heightCm, int allowanceMm = 10) {
-    return computeCuttingPattern(computeKiteDimensions(heightCm), allowanceMm);
+    return computeCuttingPattern(computeKiteDimensions(heightCm), allowanceMm, allowanceMm);
 }
 
 // The paper's printable area, worked out here: the page less 10 mm all round.
