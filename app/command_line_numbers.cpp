@@ -39,14 +39,31 @@ int heightFromArgument(const QString& text) {
     return *height;
 }
 
-int seamAllowanceMmFromArgument(const QString& text) {
+namespace {
+
+// An allowance in whole millimetres, or nothing when `text` is not 0 to 5 cm
+// in millimetre steps: the one rule for every allowance.
+std::optional<int> allowanceMm(const QString& text) {
     const std::optional<double> cm = plainDecimal(text);
     const double mm = cm ? millimetres(*cm) : 0;
-    if (!cm || *cm > centimetres(maxSeamAllowanceMm) || std::abs(mm - std::round(mm)) > 1e-9)
-        throw UsageError{QCoreApplication::translate("CommandLine",
-                                                     "--seam-allowance must be 0 to 5 cm in millimetre steps, not '%1'")
-                             .arg(text)};
+    if (!cm || *cm > centimetres(maxSeamAllowanceMm) || std::abs(mm - std::round(mm)) > 1e-9) return std::nullopt;
     return int(std::lround(mm));
+}
+
+}  // namespace
+
+int seamAllowanceMmFromArgument(const QString& text) {
+    if (const std::optional<int> mm = allowanceMm(text)) return *mm;
+    throw UsageError{
+        QCoreApplication::translate("CommandLine", "--seam-allowance must be 0 to 5 cm in millimetre steps, not '%1'")
+            .arg(text)};
+}
+
+int hemAllowanceMmFromArgument(const QString& text) {
+    if (const std::optional<int> mm = allowanceMm(text)) return *mm;
+    throw UsageError{
+        QCoreApplication::translate("CommandLine", "--hem-allowance must be 0 to 5 cm in millimetre steps, not '%1'")
+            .arg(text)};
 }
 
 }  // namespace tarvel

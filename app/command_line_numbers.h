@@ -14,5 +14,6 @@ int heightFromArgument(const QString& text);
 
 // --seam-allowance: 0 to 5 cm in millimetre steps, returned in millimetres.
 int seamAllowanceMmFromArgument(const QString& text);
+int hemAllowanceMmFromArgument(const QString& text);
 
 }  // namespace tarvel

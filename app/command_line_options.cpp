@@ -35,6 +35,11 @@ CommandLineOptions::CommandLineOptions()
           QCoreApplication::translate(
               "CommandLine", "The seam allowance around each piece, 0 to 5 cm in millimetre steps (default 1)."),
           "CM"),
+      hemAllowance("hem-allowance",
+                   QCoreApplication::translate("CommandLine",
+                                               "The hem allowance on the sail's outer edges, 0 to 5 cm in millimetre "
+                                               "steps (default 2)."),
+                   "CM"),
       paper(
           "paper",
           QCoreApplication::translate("CommandLine", "The paper of a tiled .pdf pattern: a4 (the default) or letter."),
@@ -52,7 +57,8 @@ CommandLineOptions::CommandLineOptions()
       json("json", QCoreApplication::translate("CommandLine", "With --dimensions, print them as one JSON object.")) {}
 
 std::vector<const QCommandLineOption*> CommandLineOptions::all() const {
-    return {&help, &version, &height, &pattern, &seamAllowance, &paper, &landscape, &plan, &dimensions, &json};
+    return {&help,  &version,   &height, &pattern,    &seamAllowance, &hemAllowance,
+            &paper, &landscape, &plan,   &dimensions, &json};
 }
 
 void CommandLineOptions::addTo(QCommandLineParser& parser) const {

@@ -19,6 +19,7 @@ struct CommandLineOptions {
     QCommandLineOption height;
     QCommandLineOption pattern;
     QCommandLineOption seamAllowance;
+    QCommandLineOption hemAllowance;
     QCommandLineOption paper;
     QCommandLineOption landscape;
     QCommandLineOption plan;

@@ -65,13 +65,15 @@ int writePatternFile(const OutputRequest& request) {
             QCoreApplication::translate("CommandLine", "--pattern needs a file ending in .svg, .dxf or .pdf, not '%1'")
                 .arg(path)};
     const TiledPaper paper = parsePaper(request, *format == PatternFormat::TiledPdf);
-    const std::optional<QString> allowance = singleValue(request.parser, request.options.seamAllowance);
-    const int allowanceMm = allowance ? seamAllowanceMmFromArgument(*allowance) : 10;
+    const std::optional<QString> seam = singleValue(request.parser, request.options.seamAllowance);
+    const int seamMm = seam ? seamAllowanceMmFromArgument(*seam) : 10;
+    const std::optional<QString> hem = singleValue(request.parser, request.options.hemAllowance);
+    const int hemMm = hem ? hemAllowanceMmFromArgument(*hem) : 20;
     const KiteDimensions dimensions = computeKiteDimensions(request.heightCm);
-    if (const std::optional<PatternProblem> problem = cuttingPatternProblem(dimensions, allowanceMm))
+    if (const std::optional<PatternProblem> problem = cuttingPatternProblem(dimensions, seamMm, hemMm))
         throw UsageError{patternProblemText(*problem)};
 
-    const CuttingPattern pattern = computeCuttingPattern(dimensions, allowanceMm);
+    const CuttingPattern pattern = computeCuttingPattern(dimensions, seamMm, hemMm);
     if (const std::optional<QString> reason = saveCuttingPattern(path, *format, pattern, paper))
         return reportCannotWrite(path, *reason);
     return 0;
@@ -113,7 +115,7 @@ int printDimensions(const OutputRequest& request) {
 std::vector<CommandLineOutput> commandLineOutputs(const CommandLineOptions& options) {
     // clang-format off
     return {
-        {&options.pattern,    Destination::FileNamedByOption, {&options.seamAllowance, &options.paper, &options.landscape},
+        {&options.pattern,    Destination::FileNamedByOption, {&options.seamAllowance, &options.hemAllowance, &options.paper, &options.landscape},
          writePatternFile},
         {&options.plan,       Destination::FileNamedByOption, {}, writePlanFile, checkPlanFileName},
         {&options.dimensions, Destination::StandardOutput,    {&options.json}, printDimensions},

@@ -21,7 +21,7 @@ void benchPatternExport() {
             [&] {
                 QBuffer buffer;
                 buffer.open(QIODevice::WriteOnly);
-                writeCuttingPattern(computeCuttingPattern(dimensions, 10), format, buffer);
+                writeCuttingPattern(computeCuttingPattern(dimensions, 10, 10), format, buffer);
                 written = buffer.size();
             },
             [&] { engine.run(); }, 50);

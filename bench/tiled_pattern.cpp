@@ -107,7 +107,7 @@ bool benchTiledPatternMemory() {
     int pages[2];
     for (int i = 0; i < 2; ++i) {
         const tarvel::CuttingPattern pattern =
-            tarvel::computeCuttingPattern(tarvel::computeKiteDimensions(heights[i]), 10);
+            tarvel::computeCuttingPattern(tarvel::computeKiteDimensions(heights[i]), 10, 10);
         pages[i] = tarvel::TiledPatternPages(pattern, tarvel::tiledPageLayout({})).pageCount();
     }
     const double more = peak[1] - peak[0];
@@ -121,7 +121,7 @@ bool benchTiledPatternMemory() {
 
 void benchTiledPattern() {
     using namespace tarvel;
-    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(800), 10);
+    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(800), 10, 10);
     const int pageCount = TiledPatternPages(pattern, tiledPageLayout({})).pageCount();
     const bench::Medians m = bench::alternatingMedians(
         [&] {

@@ -98,7 +98,8 @@ void addNotes(CuttingPattern& pattern, const KiteDimensions& d) {
     auto cm = [](double mm) { return displayText(centimetres(std::ceil(mm - 1e-6)), DisplayPattern::OneDecimal); };
     const std::vector<std::string> notes{
         "Cloth needed: " + cm(pattern.clothWidthMm) + " cm wide x " + cm(pattern.clothLengthMm) + " cm long",
-        "Seam allowance " + displayText(centimetres(pattern.seamAllowanceMm), DisplayPattern::OneDecimal) + " cm"};
+        "Seam allowance " + displayText(centimetres(pattern.seamAllowanceMm), DisplayPattern::OneDecimal) + " cm",
+        "Hem allowance " + displayText(centimetres(pattern.hemAllowanceMm), DisplayPattern::OneDecimal) + " cm"};
     const PatternPoint bottomLeft = pattern.piece(PieceId::PanelA).sewingOutline[0];
     const double width = millimetres(d.SailB), lowerPart = millimetres(d.SailA) - millimetres(d.SailD);
     addTextBlock(pattern.notes, notes, bottomLeft + PatternPoint{width / 2, lowerPart / 2},
@@ -107,29 +108,35 @@ void addNotes(CuttingPattern& pattern, const KiteDimensions& d) {
 
 }  // namespace
 
-std::optional<PatternProblem> cuttingPatternProblem(const KiteDimensions& dimensions, int seamAllowanceMm) {
+std::optional<PatternProblem> cuttingPatternProblem(const KiteDimensions& dimensions, int seamAllowanceMm,
+                                                    int hemAllowanceMm) {
+    auto outOfRange = [](int mm) { return mm < 0 || mm > maxSeamAllowanceMm; };
     if (!(dimensions.PanelAHeight > 0)) return PatternProblem::NothingToCut;
-    if (seamAllowanceMm < 0 || seamAllowanceMm > maxSeamAllowanceMm) return PatternProblem::SeamAllowanceOutOfRange;
+    if (outOfRange(seamAllowanceMm)) return PatternProblem::SeamAllowanceOutOfRange;
+    if (outOfRange(hemAllowanceMm)) return PatternProblem::HemAllowanceOutOfRange;
     return std::nullopt;
 }
 
-CuttingPattern computeCuttingPattern(const KiteDimensions& d, int seamAllowanceMm) {
-    if (const std::optional<PatternProblem> problem = cuttingPatternProblem(d, seamAllowanceMm))
+CuttingPattern computeCuttingPattern(const KiteDimensions& d, int seamAllowanceMm, int hemAllowanceMm) {
+    if (const std::optional<PatternProblem> problem = cuttingPatternProblem(d, seamAllowanceMm, hemAllowanceMm))
         throw std::invalid_argument(*problem == PatternProblem::NothingToCut
                                         ? "computeCuttingPattern: no pieces at height 0"
-                                        : "computeCuttingPattern: seam allowance outside 0 to 50 mm");
-    const double allowance = seamAllowanceMm;
+                                        : "computeCuttingPattern: an allowance outside 0 to 50 mm");
+    const Allowances allowances{double(seamAllowanceMm), double(hemAllowanceMm)};
+    // The pairs' diagonals are their hypotenuses: hemmed.
+    const double allowance = allowances.hemMm;
     const double across = millimetres(d.SailC), upperSeam = millimetres(d.SailD), lowerSeam = millimetres(d.SailE);
-    auto [upperRight, upperLeft] = trianglePair(makeUpperBRight(d, allowance), "Upper B panel, left", across, upperSeam,
-                                                {upperSeam, across}, allowance);
+    auto [upperRight, upperLeft] = trianglePair(makeUpperBRight(d, allowances), "Upper B panel, left", across,
+                                                upperSeam, {upperSeam, across}, allowance);
     // The lower pair's diagonal runs the other way, and so does its normal.
-    auto [lowerRight, lowerLeft] = trianglePair(makeLowerBRight(d, allowance), "Lower B panel, left", across, lowerSeam,
-                                                {lowerSeam, -across}, allowance);
+    auto [lowerRight, lowerLeft] = trianglePair(makeLowerBRight(d, allowances), "Lower B panel, left", across,
+                                                lowerSeam, {lowerSeam, -across}, allowance);
 
     CuttingPattern pattern;
     pattern.panelAHeightCm = d.PanelAHeight;
     pattern.seamAllowanceMm = seamAllowanceMm;
-    pattern.pieces = {makePanelA(d, allowance), std::move(upperRight), std::move(upperLeft), std::move(lowerRight),
+    pattern.hemAllowanceMm = hemAllowanceMm;
+    pattern.pieces = {makePanelA(d, allowances), std::move(upperRight), std::move(upperLeft), std::move(lowerRight),
                       std::move(lowerLeft)};
     placeOnCloth(pattern);
     labelPieces(pattern, d);

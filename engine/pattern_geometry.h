@@ -46,10 +46,17 @@ inline PatternPoint vertex(const std::vector<PatternPoint>& polygon, std::size_t
     return polygon[i % polygon.size()];
 }
 
-// The polygon offset outward by `distance`, each corner mitred: vertex i is
-// where the moved edges i-1 and i meet. The polygon is counter-clockwise and
-// no two neighbouring edges are parallel.
-std::vector<PatternPoint> mitredOffset(const std::vector<PatternPoint>& polygon, double distance);
+// The cutting line round a convex, counter-clockwise sewing line: edge i
+// moved outward by distances[i] (0 leaves it where it is). A corner is
+// mitred where the edges' moved lines meet, unless that point lies farther
+// from the sewing corner than twice the larger of the two distances: a point
+// that far cannot be folded or hemmed, frays and hides the corner. Such a
+// corner is cut off instead (two vertices where the mitre was one), no point
+// of the cut farther than that reach: see cornerOfCut. Up to a right angle
+// the outline stays convex; an obtuse corner between a wide and a narrow
+// allowance may step inward, and the outline stays simple.
+std::vector<PatternPoint> allowanceOutline(const std::vector<PatternPoint>& polygon,
+                                           const std::vector<double>& distances);
 
 // Whether the closed polygon, inside and edges, has any point in the rect.
 bool polygonMeetsRect(const std::vector<PatternPoint>& polygon, const PatternRect& rect);

@@ -16,6 +16,19 @@ namespace tarvel {
 // (the order in which every pattern file lists them).
 enum class PieceId { PanelA, UpperBRight, UpperBLeft, LowerBRight, LowerBLeft };
 
+// What a sewing edge is sewn as: a seam to the neighbouring piece, or a hem
+// round the sail's outer edge (it carries the perimeter line). Each kind has
+// its own allowance.
+enum class EdgeKind { Seam, Hem };
+
+// The cloth beyond the sewing line, per kind of edge.
+struct Allowances {
+    double seamMm = 0;
+    double hemMm = 0;
+
+    double of(EdgeKind kind) const { return kind == EdgeKind::Seam ? seamMm : hemMm; }
+};
+
 // The letter of a sail dimension beside the piece's edge that it names.
 struct EdgeLetter {
     char letter = 0;
@@ -27,8 +40,10 @@ struct PatternPiece {
     std::string name;       // "Panel A", "Upper B panel, right", ...
     std::string countText;  // "cut 1"
     // Closed polygons, counter-clockwise, the last vertex joined to the first.
-    // Cutting edge i is sewing edge i moved outward by the seam allowance.
+    // The cutting line runs along each sewing edge at its kind's allowance,
+    // its corners kept close (allowanceOutline).
     std::vector<PatternPoint> sewingOutline;
+    std::vector<EdgeKind> edgeKinds;  // of sewing edge i, from vertex i to the next
     std::vector<PatternPoint> cuttingOutline;
     std::vector<PatternSegment> marks;  // nose band, darts, ties, notches
     std::vector<PatternText> labels;    // name, count, panel A height, ...

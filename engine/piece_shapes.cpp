@@ -23,12 +23,16 @@ PatternSegment notch(PatternPoint at, PatternPoint outward, double allowance, do
 
 double notchDepth(double smallestSide) { return std::min(5.0, smallestSide / 20); }
 
-PatternPiece makePiece(std::string name, std::vector<PatternPoint> outline, double allowance) {
+PatternPiece makePiece(std::string name, std::vector<PatternPoint> outline, std::vector<EdgeKind> kinds,
+                       const Allowances& allowances) {
     PatternPiece piece;
     piece.name = std::move(name);
     piece.countText = "cut 1";
     piece.sewingOutline = std::move(outline);
-    piece.cuttingOutline = mitredOffset(piece.sewingOutline, allowance);
+    piece.edgeKinds = std::move(kinds);
+    std::vector<double> distances;
+    for (EdgeKind kind : piece.edgeKinds) distances.push_back(allowances.of(kind));
+    piece.cuttingOutline = allowanceOutline(piece.sewingOutline, distances);
     return piece;
 }
 
@@ -52,9 +56,12 @@ void addNoseBandMarks(PatternPiece& piece, const KiteDimensions& d, double width
 
 }  // namespace
 
-PatternPiece makePanelA(const KiteDimensions& d, double allowance) {
+PatternPiece makePanelA(const KiteDimensions& d, const Allowances& allowances) {
     const double width = millimetres(d.SailB), height = millimetres(d.SailA);
-    PatternPiece piece = makePiece("Panel A", {{0, 0}, {width, 0}, {width, height}, {0, height}}, allowance);
+    // Hemmed at the trailing and leading edges, seamed to the B panels at the sides.
+    PatternPiece piece = makePiece("Panel A", {{0, 0}, {width, 0}, {width, height}, {0, height}},
+                                   {EdgeKind::Hem, EdgeKind::Seam, EdgeKind::Hem, EdgeKind::Seam}, allowances);
+    const double allowance = allowances.seamMm;
     addNoseBandMarks(piece, d, width, height);
     // Where the seams turn from the upper to the lower B triangle.
     const double tipLine = height - millimetres(d.SailD);
@@ -64,9 +71,13 @@ PatternPiece makePanelA(const KiteDimensions& d, double allowance) {
     return piece;
 }
 
-PatternPiece makeUpperBRight(const KiteDimensions& d, double allowance) {
+// Each triangle: its legs seamed (to panel A and along the tip line), its
+// hypotenuse the sail's outer edge, hemmed.
+PatternPiece makeUpperBRight(const KiteDimensions& d, const Allowances& allowances) {
     const double across = millimetres(d.SailC), seam = millimetres(d.SailD);
-    PatternPiece piece = makePiece("Upper B panel, right", {{0, 0}, {across, 0}, {0, seam}}, allowance);
+    PatternPiece piece = makePiece("Upper B panel, right", {{0, 0}, {across, 0}, {0, seam}},
+                                   {EdgeKind::Seam, EdgeKind::Hem, EdgeKind::Seam}, allowances);
+    const double allowance = allowances.hemMm;  // the notches are on edge F
     // Segment N on edge F, centred M from the top corner.
     const PatternPoint top{0, seam}, tip{across, 0};
     const PatternPoint along = unit(tip - top), outward = outwardNormal(tip, top);
@@ -77,9 +88,10 @@ PatternPiece makeUpperBRight(const KiteDimensions& d, double allowance) {
     return piece;
 }
 
-PatternPiece makeLowerBRight(const KiteDimensions& d, double allowance) {
+PatternPiece makeLowerBRight(const KiteDimensions& d, const Allowances& allowances) {
     const double across = millimetres(d.SailC), seam = millimetres(d.SailE);
-    return makePiece("Lower B panel, right", {{0, 0}, {across, seam}, {0, seam}}, allowance);
+    return makePiece("Lower B panel, right", {{0, 0}, {across, seam}, {0, seam}},
+                     {EdgeKind::Hem, EdgeKind::Seam, EdgeKind::Seam}, allowances);
 }
 
 void movePiece(PatternPiece& piece, PatternPoint by) {

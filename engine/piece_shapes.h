@@ -1,6 +1,6 @@
 #pragma once
 // The shapes of the sail's pieces at true size, before they are laid out
-// on the cloth: each sewing line, its cutting line at the seam allowance,
+// on the cloth: each sewing line, its cutting line at its edges' allowances,
 // and the marks sewn to. Millimetres, y growing upward.
 
 #include "kite_dimensions.h"
@@ -9,13 +9,13 @@
 namespace tarvel {
 
 // Panel A with its bottom left corner at the origin, the leading edge on top.
-PatternPiece makePanelA(const KiteDimensions& dimensions, double allowanceMm);
+PatternPiece makePanelA(const KiteDimensions& dimensions, const Allowances& allowances);
 // The upper triangle of the right B panel: the right angle at the seam's
 // point on the tip line (the origin), the tip to the right, the top corner up.
-PatternPiece makeUpperBRight(const KiteDimensions& dimensions, double allowanceMm);
+PatternPiece makeUpperBRight(const KiteDimensions& dimensions, const Allowances& allowances);
 // The lower triangle of the right B panel: the bottom corner at the origin,
 // the right angle at the seam's point on the tip line above it.
-PatternPiece makeLowerBRight(const KiteDimensions& dimensions, double allowanceMm);
+PatternPiece makeLowerBRight(const KiteDimensions& dimensions, const Allowances& allowances);
 
 // The piece moved by `by`, its lines and marks (its words are placed later).
 void movePiece(PatternPiece& piece, PatternPoint by);

@@ -165,7 +165,7 @@ private:
         out_.sectionEntities();
         for (const PatternPiece& piece : pattern_.pieces) {
             // With no allowance the cutting line is the sewing line, drawn once.
-            if (pattern_.seamAllowanceMm > 0) polyline(piece.sewingOutline, pattern_layer::sewing);
+            if (pattern_.hasAllowance()) polyline(piece.sewingOutline, pattern_layer::sewing);
             polyline(piece.cuttingOutline, pattern_layer::cutting);
             for (const PatternSegment& s : piece.marks)
                 dxf_.writeLine(out_, DL_LineData(s.from.x, s.from.y, 0, s.to.x, s.to.y, 0),

@@ -29,19 +29,27 @@ ExportPatternDialog::ExportPatternDialog(QWidget* parent, Purpose purpose) : QDi
     layOut(purpose);
 }
 
+// 0 to 5 cm in millimetre steps: the field cannot hold any other allowance.
+QDoubleSpinBox* ExportPatternDialog::allowanceField(double cm) {
+    auto* field = new QDoubleSpinBox(this);
+    field->setRange(0, centimetres(maxSeamAllowanceMm));
+    field->setDecimals(1);
+    field->setSingleStep(0.1);
+    field->setValue(cm);
+    field->setSuffix(tr(" cm"));
+    return field;
+}
+
 void ExportPatternDialog::makeFields() {
     format_ = new QComboBox(this);
     format_->addItem(tr("SVG (drawing programs, browsers)"), QVariant::fromValue(int(PatternFormat::Svg)));
     format_->addItem(tr("DXF (plotters and cutters)"), QVariant::fromValue(int(PatternFormat::Dxf)));
     format_->addItem(tr("PDF (tiled, for a home printer)"), QVariant::fromValue(int(PatternFormat::TiledPdf)));
     format_->setAccessibleName(tr("Format"));
-    allowance_ = new QDoubleSpinBox(this);
-    allowance_->setRange(0, centimetres(maxSeamAllowanceMm));
-    allowance_->setDecimals(1);
-    allowance_->setSingleStep(0.1);
-    allowance_->setValue(1.0);
-    allowance_->setSuffix(tr(" cm"));
+    allowance_ = allowanceField(1.0);
     allowance_->setAccessibleName(tr("Seam allowance"));
+    hemAllowance_ = allowanceField(2.0);
+    hemAllowance_->setAccessibleName(tr("Hem allowance"));
     paper_ = new QComboBox(this);
     paper_->addItem(tr("A4"), QVariant::fromValue(int(Paper::A4)));
     paper_->addItem(tr("Letter"), QVariant::fromValue(int(Paper::Letter)));
@@ -60,9 +68,10 @@ void ExportPatternDialog::layOut(Purpose purpose) {
     auto* form = new QFormLayout(this);
     form->addRow(tr("&Format:"), format_);
     form->addRow(tr("&Seam allowance:"), allowance_);
+    form->addRow(tr("&Hem allowance:"), hemAllowance_);
     form->addRow(tr("&Paper:"), paper_);
     form->addRow(tr("&Orientation:"), orientation_);
-    // A printer prints on its own paper: only the allowance is asked for.
+    // A printer prints on its own paper: only the allowances are asked for.
     if (purpose == Purpose::Print) {
         form->setRowVisible(format_, false);
         form->setRowVisible(paper_, false);
@@ -74,6 +83,8 @@ void ExportPatternDialog::layOut(Purpose purpose) {
 PatternFormat ExportPatternDialog::format() const { return PatternFormat(format_->currentData().toInt()); }
 
 int ExportPatternDialog::seamAllowanceMm() const { return int(std::lround(millimetres(allowance_->value()))); }
+
+int ExportPatternDialog::hemAllowanceMm() const { return int(std::lround(millimetres(hemAllowance_->value()))); }
 
 TiledPaper ExportPatternDialog::paper() const {
     return {Paper(paper_->currentData().toInt()), orientation_->currentIndex() == 1};

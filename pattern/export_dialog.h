@@ -1,9 +1,10 @@
 #pragma once
-// The small dialog before the save dialog: the file format and the seam
-// allowance (0 to 5 cm in millimetre steps, 1 cm unless the user changes it),
+// The small dialog before the save dialog: the file format, the seam and the
+// hem allowance (each 0 to 5 cm in millimetre steps, 1 cm and 2 cm unless the
+// user changes them),
 // and for the tiled PDF the paper and its orientation (the paper of the
 // user's region unless changed: Letter in the United States, A4 elsewhere).
-// Before printing the pattern, the allowance alone.
+// Before printing the pattern, the allowances alone.
 
 #include <QDialog>
 
@@ -18,7 +19,7 @@ namespace tarvel {
 class ExportPatternDialog : public QDialog {
     Q_OBJECT
 public:
-    // Printing asks for the seam allowance alone.
+    // Printing asks for the allowances alone.
     enum class Purpose { Export, Print };
 
     explicit ExportPatternDialog(QWidget* parent = nullptr, Purpose purpose = Purpose::Export);
@@ -29,10 +30,12 @@ public:
 
     PatternFormat format() const;
     int seamAllowanceMm() const;
+    int hemAllowanceMm() const;
     TiledPaper paper() const;
 
     QComboBox* formatField() const { return format_; }
     QDoubleSpinBox* seamAllowanceField() const { return allowance_; }
+    QDoubleSpinBox* hemAllowanceField() const { return hemAllowance_; }
     QComboBox* paperField() const { return paper_; }
     QComboBox* orientationField() const { return orientation_; }
 
@@ -40,8 +43,11 @@ private:
     void makeFields();
     void layOut(Purpose purpose);
 
+    QDoubleSpinBox* allowanceField(double cm);
+
     QComboBox* format_;
     QDoubleSpinBox* allowance_;
+    QDoubleSpinBox* hemAllowance_;
     QComboBox* paper_;
     QComboBox* orientation_;
 };

@@ -58,7 +58,7 @@ void CuttingPatternPainter::drawLines(QPainter& painter, const QTransform& toDev
     // With no allowance the cutting line is the sewing line, drawn once. Each
     // stroke is drawn whole, from its start, so that on every page the
     // dashes fall on the same places of the pattern.
-    if (pattern_.seamAllowanceMm > 0) {
+    if (pattern_.hasAllowance()) {
         painter.setPen(cutting);
         for (const CuttingStroke& stroke : cuttingStrokes_)
             if (polygonMeetsRect(stroke, visible)) painter.drawPolyline(devicePolyline(stroke, toDevice));

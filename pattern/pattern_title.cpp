@@ -26,6 +26,8 @@ QString patternProblemText(PatternProblem problem) {
         return QCoreApplication::translate("CuttingPattern", "There is nothing to cut at height 0");
     case PatternProblem::SeamAllowanceOutOfRange:
         return QCoreApplication::translate("CuttingPattern", "The seam allowance must be 0 to 5 cm");
+    case PatternProblem::HemAllowanceOutOfRange:
+        return QCoreApplication::translate("CuttingPattern", "The hem allowance must be 0 to 5 cm");
     }
     throw std::logic_error("a pattern problem without words");
 }

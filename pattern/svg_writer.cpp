@@ -70,7 +70,7 @@ private:
     // Each kind of line a layer that drawing programs list. With no
     // allowance the cutting line is the sewing line, drawn once, as the cut.
     void writeLines() {
-        const bool withAllowance = pattern_.seamAllowanceMm > 0;
+        const bool withAllowance = pattern_.hasAllowance();
         startLineLayer("cutting-lines", pattern_layer::cutting, cuttingColour, hairlineMm);
         if (withAllowance) xml_.writeAttribute("stroke-dasharray", "6 3");
         for (const CuttingStroke& stroke : cuttingStrokes(pattern_)) cut(stroke);

@@ -65,7 +65,7 @@ def check_dxf(path, expected):
         fail("unexpected entities: %s" % stray)
 
     pieces = expected["pieces"]
-    with_allowance = expected["seamAllowanceMm"] > 0
+    with_allowance = expected["seamAllowanceMm"] > 0 or expected["hemAllowanceMm"] > 0
     for layer, key in (("CUT", "cutting"), ("SEW", "sewing")):
         outlines = []
         for e in entities:
@@ -275,10 +275,11 @@ def check_svg_layers(path, expected):
         fail("cutting lines are %s, %s mm wide: not pure red hairlines" % (cut.get("stroke"), cut.get("stroke-width")))
     if sew.get("stroke").lower() != "#000000":
         fail("sewing lines are %s, not black" % sew.get("stroke"))
-    with_allowance = expected["seamAllowanceMm"] > 0
+    with_allowance = expected["seamAllowanceMm"] > 0 or expected["hemAllowanceMm"] > 0
     if bool(cut.get("stroke-dasharray")) != with_allowance:
-        fail("the cutting lines are %s with a seam allowance of %d mm" % (
-            "dashed" if cut.get("stroke-dasharray") else "solid", expected["seamAllowanceMm"]))
+        fail("the cutting lines are %s with seam and hem allowances of %d and %d mm" % (
+            "dashed" if cut.get("stroke-dasharray") else "solid", expected["seamAllowanceMm"],
+            expected["hemAllowanceMm"]))
     length = expected["clothLengthMm"]
     # With no allowance the cutting line is the sewing line, drawn once, as the cut.
     check_cuts_drawn_once(cut, expected)

@@ -47,6 +47,7 @@ inline void writeExpectation(const tarvel::CuttingPattern& pattern, const QStrin
     const QJsonObject expected{{"clothWidthMm", pattern.clothWidthMm},
                                {"clothLengthMm", pattern.clothLengthMm},
                                {"seamAllowanceMm", pattern.seamAllowanceMm},
+                               {"hemAllowanceMm", pattern.hemAllowanceMm},
                                {"notes", int(pattern.notes.size())},
                                {"pieces", pieces},
                                {"placedTexts", texts(pattern)},

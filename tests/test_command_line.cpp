@@ -159,6 +159,19 @@ void TestCommandLine::badCommandLines_data() {
     QTest::newRow("allowance like a Qt option")
         << QStringList{"--height", "100", "--pattern", "p.svg", "--seam-allowance", "-session"}
         << allowanceRule + "'-session'";
+    // The hem allowance by the same rule, named in its own words.
+    const QString hemRule = "tarvel: --hem-allowance must be 0 to 5 cm in millimetre steps, not ";
+    for (const char* bad : {"5.1", "-1", "0.25", "1,5", "nan", "1e0", "+1", ".", "-session"})
+        QTest::addRow("hem allowance '%s'", bad)
+            << QStringList{"--height", "100", "--pattern", "p.svg", "--hem-allowance", bad} << hemRule + "'" + bad + "'";
+    QTest::newRow("good seam, bad hem") << QStringList{"--height", "100", "--pattern", "p.dxf", "--seam-allowance",
+                                                       "2", "--hem-allowance", "6"}
+                                        << hemRule + "'6'";
+    QTest::newRow("hem allowance without pattern") << QStringList{"--height", "100", "--hem-allowance", "1"}
+                                                   << "tarvel: --hem-allowance goes with --pattern";
+    QTest::newRow("hem allowance given twice")
+        << QStringList{"--height", "100", "--pattern", "p.svg", "--hem-allowance", "1", "--hem-allowance", "2"}
+        << "tarvel: --hem-allowance is given more than once";
     // Exactly one line, whatever the arguments hold and whatever Qt makes of its own.
     QTest::newRow("a newline in a file name") << QStringList{"--height", "100", "--pattern", "two\nlines.png"}
                                               << "tarvel: --pattern needs a file ending in .svg, .dxf or .pdf, not "
@@ -191,34 +204,45 @@ void TestCommandLine::goodExports_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("height");
-    QTest::addColumn<int>("allowanceMm");
+    QTest::addColumn<int>("allowanceMm");  // on the seams
+    QTest::addColumn<int>("hemMm");        // on the outer edges
     QTest::newRow("SVG, default allowance") << QStringList{"--height", "150", "--pattern", "kite.svg"} << "kite.svg"
-                                            << 150 << 10;
+                                            << 150 << 10 << 20;
     QTest::newRow("DXF, 2.5 cm") << QStringList{"--pattern", "kite.dxf", "--seam-allowance", "2.5", "--height", "150"}
-                                 << "kite.dxf" << 150 << 25;
+                                 << "kite.dxf" << 150 << 25 << 20;
     QTest::newRow("upper-case SVG, no allowance")
-        << QStringList{"--height=1", "--pattern=KITE.SVG", "--seam-allowance=0"} << "KITE.SVG" << 1 << 0;
+        << QStringList{"--height=1", "--pattern=KITE.SVG", "--seam-allowance=0"} << "KITE.SVG" << 1 << 0 << 20;
     QTest::newRow("DXF, 5 cm, leading zeros") << QStringList{"--height", "0800", "--pattern", "kite.dxf",
                                                              "--seam-allowance", "5"}
-                                              << "kite.dxf" << 800 << 50;
+                                              << "kite.dxf" << 800 << 50 << 20;
     QTest::newRow("allowance with the point first") << QStringList{"--height", "150", "--pattern", "k.svg",
                                                                    "--seam-allowance", ".5"}
-                                                    << "k.svg" << 150 << 5;
+                                                    << "k.svg" << 150 << 5 << 20;
     QTest::newRow("allowance with the point last") << QStringList{"--height", "150", "--pattern", "k.dxf",
                                                                   "--seam-allowance", "05."}
-                                                   << "k.dxf" << 150 << 50;
+                                                   << "k.dxf" << 150 << 50 << 20;
     QTest::newRow("a name in UTF-8, written as given") << QStringList{"--height", "150", "--pattern", "drachen-ü.svg"}
-                                                       << "drachen-ü.svg" << 150 << 10;
+                                                       << "drachen-ü.svg" << 150 << 10 << 20;
     // A value after one of the program's options is its value.
     QTest::newRow("a name like a Qt option") << QStringList{"--height", "150", "--pattern", "-style=k.svg"}
-                                             << "-style=k.svg" << 150 << 10;
+                                             << "-style=k.svg" << 150 << 10 << 20;
     // Qt's own options are taken out; without windows they change nothing.
     QTest::newRow("a platform chosen") << QStringList{"-platform", "minimal", "--height", "333", "--pattern", "k.svg"}
-                                       << "k.svg" << 333 << 10;
+                                       << "k.svg" << 333 << 10 << 20;
     QTest::newRow("a widget style chosen") << QStringList{"--height", "150", "-style", "fusion", "--pattern", "k.svg"}
-                                           << "k.svg" << 150 << 10;
+                                           << "k.svg" << 150 << 10 << 20;
     QTest::newRow("right to left") << QStringList{"-reverse", "--height", "150", "--pattern", "k.svg"} << "k.svg" << 150
-                                   << 10;
+                                   << 10 << 20;
+    QTest::newRow("hem allowance given") << QStringList{"--height", "150", "--pattern", "k.dxf", "--hem-allowance", "3.5"}
+                                         << "k.dxf" << 150 << 10 << 35;
+    QTest::newRow("both allowances, hem smaller")
+        << QStringList{"--height", "150", "--hem-allowance=0.5", "--seam-allowance=2.5", "--pattern", "k.svg"} << "k.svg"
+        << 150 << 25 << 5;
+    QTest::newRow("no allowance at all") << QStringList{"--height", "333", "--pattern", "k.svg", "--seam-allowance",
+                                                        "0", "--hem-allowance", "0"}
+                                         << "k.svg" << 333 << 0 << 0;
+    QTest::newRow("largest hem") << QStringList{"--height", "800", "--pattern", "k.dxf", "--hem-allowance", "5"}
+                                 << "k.dxf" << 800 << 10 << 50;
 }
 
 void TestCommandLine::goodExports() {
@@ -226,6 +250,7 @@ void TestCommandLine::goodExports() {
     QFETCH(QString, file);
     QFETCH(int, height);
     QFETCH(int, allowanceMm);
+    QFETCH(int, hemMm);
     QTemporaryDir dir;
     const test::ProgramRun run = runTarvel(arguments, dir.path());
     QVERIFY2(run.status == 0, qPrintable(run.err));
@@ -233,7 +258,7 @@ void TestCommandLine::goodExports() {
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(entries(dir.path()), QStringList{file});
     // The file holds the pattern for the height and allowance asked for.
-    const CuttingPattern expected = computeCuttingPattern(computeKiteDimensions(height), allowanceMm);
+    const CuttingPattern expected = computeCuttingPattern(computeKiteDimensions(height), allowanceMm, hemMm);
     const QString path = dir.filePath(file);
     pattern_files::check(expected, dir.path(), {file.toLower().endsWith(".svg") ? "--svg" : "--dxf", path});
 }

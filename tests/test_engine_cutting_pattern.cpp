@@ -1,5 +1,5 @@
 // The sail's cutting pieces: true lengths, right angles, mirror pieces,
-// cutting lines at exactly the allowance, a layout without overlaps.
+// cutting lines at exactly each edge's allowance, a layout without overlaps.
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
@@ -33,7 +33,9 @@ double signedArea(const Polygon& p) {
 Polygon clipConvex(Polygon subject, const Polygon& clip) {
     for (std::size_t i = 0; i < clip.size() && !subject.empty(); ++i) {
         const PatternPoint a = clip[i], b = corner(clip, i + 1);
-        auto inside = [&](PatternPoint p) { return cross(minus(b, a), minus(p, a)) >= 0; };
+        // A point within a nanometre of the line is on it: pieces share
+        // their diagonal's cut, and a cut with no allowance is the sewing line.
+        auto inside = [&](PatternPoint p) { return cross(minus(b, a), minus(p, a)) / length(minus(b, a)) >= -1e-6; };
         auto crossing = [&](PatternPoint p, PatternPoint q) {
             const double t = cross(minus(b, a), minus(p, a)) / cross(minus(b, a), minus(p, q));
             return PatternPoint{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
@@ -97,9 +99,24 @@ void addHeightRows() {
 
 void addHeightAndAllowanceRows() {
     QTest::addColumn<int>("height");
-    QTest::addColumn<int>("allowance");
+    QTest::addColumn<int>("seam");
+    QTest::addColumn<int>("hem");
+    const std::pair<int, int> allowances[] = {{0, 0}, {1, 1}, {10, 10}, {50, 50}, {10, 20}, {50, 0}, {0, 50}, {5, 25}};
     for (int height : {1, 100, 150, 333, 800})
-        for (int allowance : {0, 1, 10, 50}) QTest::addRow("%d cm, %d mm", height, allowance) << height << allowance;
+        for (auto [seam, hem] : allowances)
+            QTest::addRow("%d cm, seams %d mm, hems %d mm", height, seam, hem) << height << seam << hem;
+}
+
+// The sewing edges a piece's cutting edge runs along: its index in the
+// sewing outline, or the outline's size for the short cut across a corner.
+std::size_t sewingEdgeAlong(const PatternPiece& p, PatternPoint from, PatternPoint to) {
+    const PatternPoint cutAlong = minus(to, from);
+    for (std::size_t i = 0; i < p.sewingOutline.size(); ++i) {
+        const PatternPoint along = minus(corner(p.sewingOutline, i + 1), p.sewingOutline[i]);
+        if (std::abs(cross(along, cutAlong)) / (length(along) * length(cutAlong)) < 1e-12 && dot(along, cutAlong) > 0)
+            return i;
+    }
+    return p.sewingOutline.size();
 }
 
 }  // namespace
@@ -116,6 +133,9 @@ private slots:
     void leftPiecesAreTheRightOnesTurnedOver();
     void cuttingEdgesAreParallelAtTheAllowance_data() { addHeightAndAllowanceRows(); }
     void cuttingEdgesAreParallelAtTheAllowance();
+    void edgesAreSeamsOrHems();
+    void cornersStayCloseOnEveryPiece_data() { addHeightAndAllowanceRows(); }
+    void cornersStayCloseOnEveryPiece();
     void cuttingLinesNeverOverlap_data() { addHeightAndAllowanceRows(); }
     void cuttingLinesNeverOverlap();
     void overlapCheckSeesAnOverlap();
@@ -137,7 +157,7 @@ private slots:
 void TestEngineCuttingPattern::edgesHaveTheEngineLengths() {
     QFETCH(int, height);
     const KiteDimensions d = computeKiteDimensions(height);
-    const CuttingPattern pattern = computeCuttingPattern(d, 10);
+    const CuttingPattern pattern = computeCuttingPattern(d, 10, 10);
     QCOMPARE(pattern.pieces.size(), std::size_t(5));
 
     const PatternPiece& panelA = piece(pattern, "Panel A");
@@ -167,7 +187,7 @@ void TestEngineCuttingPattern::edgesHaveTheEngineLengths() {
 void TestEngineCuttingPattern::hypotenusesAreWhatTheLegsMake() {
     QFETCH(int, height);
     const KiteDimensions d = computeKiteDimensions(height);
-    const CuttingPattern pattern = computeCuttingPattern(d, 10);
+    const CuttingPattern pattern = computeCuttingPattern(d, 10, 10);
     const double f = std::hypot(d.SailC, d.SailD) * 10, g = std::hypot(d.SailC, d.SailE) * 10;
     for (const char* name : triangleNames) {
         const PatternPiece& t = piece(pattern, name);
@@ -213,7 +233,7 @@ void TestEngineCuttingPattern::edgeFiguresAreTheCommandLinesAtEveryHeight() {
     for (int height = 1; height <= 800; ++height) {
         const KiteDimensions d = computeKiteDimensions(height);
         const std::map<std::string, std::string> printed = printedFigures(d);
-        const CuttingPattern pattern = computeCuttingPattern(d, 10);
+        const CuttingPattern pattern = computeCuttingPattern(d, 10, 10);
         bool drawnDiffers = false;
         for (const PatternPiece& p : pattern.pieces) {
             QCOMPARE(p.edgeLetters.size(), p.sewingOutline.size() == 4 ? std::size_t(2) : std::size_t(3));
@@ -235,7 +255,7 @@ void TestEngineCuttingPattern::edgeFiguresAreTheCommandLinesAtEveryHeight() {
 
 void TestEngineCuttingPattern::leftPiecesAreTheRightOnesTurnedOver() {
     QFETCH(int, height);
-    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(height), 20);
+    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(height), 20, 20);
     for (const char* side : {"Upper", "Lower"}) {
         const PatternPiece& right = piece(pattern, (std::string(side) + " B panel, right").c_str());
         const PatternPiece& left = piece(pattern, (std::string(side) + " B panel, left").c_str());
@@ -260,32 +280,74 @@ void TestEngineCuttingPattern::leftPiecesAreTheRightOnesTurnedOver() {
 
 void TestEngineCuttingPattern::cuttingEdgesAreParallelAtTheAllowance() {
     QFETCH(int, height);
-    QFETCH(int, allowance);
-    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(height), allowance);
+    QFETCH(int, seam);
+    QFETCH(int, hem);
+    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(height), seam, hem);
     for (const PatternPiece& p : pattern.pieces) {
         QVERIFY2(isConvexCounterClockwise(p.sewingOutline), p.name.c_str());
-        QCOMPARE(p.cuttingOutline.size(), p.sewingOutline.size());
-        for (std::size_t i = 0; i < p.sewingOutline.size(); ++i) {
-            const PatternPoint from = p.sewingOutline[i], to = corner(p.sewingOutline, i + 1);
-            const PatternPoint along = minus(to, from);
-            const PatternPoint cutFrom = p.cuttingOutline[i], cutTo = corner(p.cuttingOutline, i + 1);
-            const PatternPoint cutAlong = minus(cutTo, cutFrom);
-            const QString where = QString::fromStdString(p.name) + " edge " + QString::number(i);
-            QVERIFY2(std::abs(cross(along, cutAlong)) / (length(along) * length(cutAlong)) < 1e-12, qPrintable(where));
-            QVERIFY2(dot(along, cutAlong) > 0, qPrintable(where));
+        QCOMPARE(p.edgeKinds.size(), p.sewingOutline.size());
+        std::vector<int> cutsAlong(p.sewingOutline.size(), 0);
+        for (std::size_t k = 0; k < p.cuttingOutline.size(); ++k) {
+            const PatternPoint cutFrom = p.cuttingOutline[k], cutTo = corner(p.cuttingOutline, k + 1);
+            const std::size_t i = sewingEdgeAlong(p, cutFrom, cutTo);
+            const QString where = QString::fromStdString(p.name) + " cutting edge " + QString::number(k);
+            // A cut across a corner is short: within reach of the corner.
+            if (i == p.sewingOutline.size()) {
+                QVERIFY2(length(minus(cutTo, cutFrom)) <= 4 * std::max(seam, hem) + 1e-9, qPrintable(where));
+                continue;
+            }
+            ++cutsAlong[i];
+            const double allowance = p.edgeKinds[i] == EdgeKind::Seam ? seam : hem;
+            const PatternPoint from = p.sewingOutline[i], along = minus(corner(p.sewingOutline, i + 1), from);
             // Outward of a counter-clockwise outline is to the right of the edge.
             for (PatternPoint end : {cutFrom, cutTo}) {
                 const double outward = -cross(along, minus(end, from)) / length(along);
                 QVERIFY2(std::abs(outward - allowance) < 1e-6, qPrintable(where));
             }
         }
+        for (int count : cutsAlong) QCOMPARE(count, 1);
+    }
+}
+
+void TestEngineCuttingPattern::edgesAreSeamsOrHems() {
+    // Panel A's sides and every triangle's legs are seams; panel A's top and
+    // bottom and every triangle's hypotenuse, the sail's outer edges, hems.
+    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(150), 10, 20);
+    const std::vector<EdgeKind> panelA{EdgeKind::Hem, EdgeKind::Seam, EdgeKind::Hem, EdgeKind::Seam};
+    QVERIFY(pattern.piece(PieceId::PanelA).edgeKinds == panelA);
+    QCOMPARE(pattern.piece(PieceId::PanelA).edgeKinds[edgeNamed(pattern.piece(PieceId::PanelA), 'A')], EdgeKind::Seam);
+    QCOMPARE(pattern.piece(PieceId::PanelA).edgeKinds[edgeNamed(pattern.piece(PieceId::PanelA), 'B')], EdgeKind::Hem);
+    for (const char* name : triangleNames) {
+        const PatternPiece& t = piece(pattern, name);
+        for (const EdgeLetter& e : t.edgeLetters)
+            QCOMPARE(t.edgeKinds[e.edge], e.letter == 'F' || e.letter == 'G' ? EdgeKind::Hem : EdgeKind::Seam);
+    }
+}
+
+void TestEngineCuttingPattern::cornersStayCloseOnEveryPiece() {
+    QFETCH(int, height);
+    QFETCH(int, seam);
+    QFETCH(int, hem);
+    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(height), seam, hem);
+    for (const PatternPiece& p : pattern.pieces) {
+        const std::size_t n = p.sewingOutline.size();
+        for (PatternPoint v : p.cuttingOutline) {
+            double nearest = HUGE_VAL;
+            for (std::size_t i = 0; i < n; ++i) {
+                const auto allowance = [&](std::size_t edge) { return p.edgeKinds[edge] == EdgeKind::Seam ? seam : hem; };
+                const double reach = 2 * std::max(allowance((i + n - 1) % n), allowance(i));
+                nearest = std::min(nearest, length(minus(v, p.sewingOutline[i])) - reach);
+            }
+            QVERIFY2(nearest <= 1e-6, qPrintable(QString::fromStdString(p.name) + QString(": %1 mm too far").arg(nearest)));
+        }
     }
 }
 
 void TestEngineCuttingPattern::cuttingLinesNeverOverlap() {
     QFETCH(int, height);
-    QFETCH(int, allowance);
-    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(height), allowance);
+    QFETCH(int, seam);
+    QFETCH(int, hem);
+    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(height), seam, hem);
     for (std::size_t i = 0; i < pattern.pieces.size(); ++i) {
         const Polygon& a = pattern.pieces[i].cuttingOutline;
         QVERIFY(isConvexCounterClockwise(a));
@@ -324,7 +386,7 @@ void TestEngineCuttingPattern::overlapCheckSeesAnOverlap() {
 }
 
 void TestEngineCuttingPattern::layoutFollowsTheFabricSheet() {
-    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(150), 10);
+    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(150), 10, 10);
     auto box = [](const Polygon& p) {
         QRectF r;
         for (PatternPoint v : p) r = r.united(QRectF(v.x, v.y, 1e-9, 1e-9));
@@ -347,7 +409,7 @@ void TestEngineCuttingPattern::layoutFollowsTheFabricSheet() {
 }
 
 void TestEngineCuttingPattern::zeroAllowanceGivesOneLine() {
-    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(333), 0);
+    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(333), 0, 0);
     for (const PatternPiece& p : pattern.pieces)
         for (std::size_t i = 0; i < p.sewingOutline.size(); ++i) {
             QCOMPARE(p.cuttingOutline[i].x, p.sewingOutline[i].x);
@@ -364,7 +426,7 @@ void TestEngineCuttingPattern::panelAMarks() {
     QFETCH(int, height);
     const KiteDimensions d = computeKiteDimensions(height);
     const int allowance = 15;
-    const CuttingPattern pattern = computeCuttingPattern(d, allowance);
+    const CuttingPattern pattern = computeCuttingPattern(d, allowance, allowance);
     const PatternPiece& p = piece(pattern, "Panel A");
     const PatternPoint origin = p.sewingOutline[0];
     auto local = [&](PatternPoint v) { return minus(v, origin); };
@@ -398,7 +460,7 @@ void TestEngineCuttingPattern::panelAMarks() {
 void TestEngineCuttingPattern::segmentNOnEdgeF() {
     QFETCH(int, height);
     const KiteDimensions d = computeKiteDimensions(height);
-    const CuttingPattern pattern = computeCuttingPattern(d, 10);
+    const CuttingPattern pattern = computeCuttingPattern(d, 10, 10);
     for (const char* name : {triangleNames[0], triangleNames[1]}) {
         const PatternPiece& p = piece(pattern, name);
         // The top corner is where F meets D.
@@ -422,7 +484,7 @@ void TestEngineCuttingPattern::segmentNOnEdgeF() {
 }
 
 void TestEngineCuttingPattern::labels() {
-    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(150), 10);
+    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(150), 10, 10);
     const PatternPiece& panelA = piece(pattern, "Panel A");
     QCOMPARE(panelA.labels.size(), std::size_t(3));
     QCOMPARE(panelA.labels[0].text, std::string("Panel A"));
@@ -449,8 +511,9 @@ void TestEngineCuttingPattern::labels() {
                          t.text.c_str());
         }
     }
-    QCOMPARE(pattern.notes.size(), std::size_t(2));
+    QCOMPARE(pattern.notes.size(), std::size_t(3));
     QCOMPARE(pattern.notes[1].text, std::string("Seam allowance 1.0 cm"));
+    QCOMPARE(pattern.notes[2].text, std::string("Hem allowance 1.0 cm"));
     const QString cloth = QString::fromStdString(pattern.notes[0].text);
     QVERIFY2(cloth.startsWith("Cloth needed: ") && cloth.endsWith(" cm long"), qPrintable(cloth));
     const QString width = QString::number(std::ceil(pattern.clothWidthMm) / 10, 'f', 1);
@@ -461,7 +524,7 @@ void TestEngineCuttingPattern::textLiesInsideItsPiece() {
     // Every word is laid out in the room the engine measures it to take: that
     // whole box stands inside its piece's sewing line, the notes in panel A.
     QFETCH(int, height);
-    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(height), 10);
+    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(height), 10, 10);
     auto inside = [](const PatternText& t, const Polygon& outline) {
         const PatternRect box = textBox(t, laidOutText);
         const PatternPoint corners[] = {{box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top},
@@ -480,7 +543,7 @@ void TestEngineCuttingPattern::textLiesInsideItsPiece() {
 void TestEngineCuttingPattern::piecesByName() {
     // The pieces' order is that of every pattern file: panel A, then the
     // upper pair, then the lower pair, each right before left.
-    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(150), 10);
+    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(150), 10, 10);
     const std::pair<PieceId, const char*> named[] = {{PieceId::PanelA, "Panel A"},
                                                      {PieceId::UpperBRight, triangleNames[0]},
                                                      {PieceId::UpperBLeft, triangleNames[1]},
@@ -495,7 +558,7 @@ void TestEngineCuttingPattern::piecesByName() {
 
 void TestEngineCuttingPattern::textsInTheOrderTheyAreDrawn() {
     // Each piece's labels, then its edge letters; after all pieces, the notes.
-    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(333), 10);
+    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(333), 10, 10);
     std::vector<const PatternText*> expected;
     for (const PatternPiece& p : pattern.pieces) {
         for (const PatternText& t : p.labels) expected.push_back(&t);
@@ -506,28 +569,37 @@ void TestEngineCuttingPattern::textsInTheOrderTheyAreDrawn() {
     forEachText(pattern, [&](const PatternText& t) { visited.push_back(&t); });
     QCOMPARE(visited, expected);
     // Five pieces' names, counts, heights and letters, the left pieces'
-    // "flip top for bottom", and the two notes.
-    QCOMPARE(visited.size(), std::size_t(5 * 3 + (2 + 4 * 3) + 2 + 2));
+    // "flip top for bottom", and the three notes.
+    QCOMPARE(visited.size(), std::size_t(5 * 3 + (2 + 4 * 3) + 2 + 3));
 }
 
 void TestEngineCuttingPattern::nothingToCutAtHeightZero() {
     // The engine names the reason; the program words it for the user
     // (test_pattern_export and test_command_line check the sentence).
     const KiteDimensions d = computeKiteDimensions(0);
-    QCOMPARE(cuttingPatternProblem(d, 10), std::optional(PatternProblem::NothingToCut));
-    QCOMPARE(cuttingPatternProblem(computeKiteDimensions(1), 10), std::nullopt);
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, computeCuttingPattern(d, 10));
+    QCOMPARE(cuttingPatternProblem(d, 10, 10), std::optional(PatternProblem::NothingToCut));
+    QCOMPARE(cuttingPatternProblem(computeKiteDimensions(1), 10, 10), std::nullopt);
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, computeCuttingPattern(d, 10, 10));
 }
 
 void TestEngineCuttingPattern::allowanceOutOfRangeIsRefused() {
     const KiteDimensions d = computeKiteDimensions(100);
     for (int allowance : {-1, 51})
-        QCOMPARE(cuttingPatternProblem(d, allowance), std::optional(PatternProblem::SeamAllowanceOutOfRange));
-    QCOMPARE(cuttingPatternProblem(d, 0), std::nullopt);
-    QCOMPARE(cuttingPatternProblem(d, 50), std::nullopt);
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, computeCuttingPattern(d, -1));
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, computeCuttingPattern(d, 51));
-    QCOMPARE(computeCuttingPattern(d, 50).seamAllowanceMm, 50);
+        QCOMPARE(cuttingPatternProblem(d, allowance, allowance), std::optional(PatternProblem::SeamAllowanceOutOfRange));
+    QCOMPARE(cuttingPatternProblem(d, 0, 0), std::nullopt);
+    QCOMPARE(cuttingPatternProblem(d, 50, 50), std::nullopt);
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, computeCuttingPattern(d, -1, -1));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, computeCuttingPattern(d, 51, 51));
+    QCOMPARE(computeCuttingPattern(d, 50, 50).seamAllowanceMm, 50);
+    // Each allowance by the same rule, the problem named for the one out of range.
+    for (int allowance : {-1, 51}) {
+        QCOMPARE(cuttingPatternProblem(d, 10, allowance), std::optional(PatternProblem::HemAllowanceOutOfRange));
+        QCOMPARE(cuttingPatternProblem(d, allowance, 20), std::optional(PatternProblem::SeamAllowanceOutOfRange));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, computeCuttingPattern(d, 10, allowance));
+    }
+    const CuttingPattern both = computeCuttingPattern(d, 0, 50);
+    QCOMPARE(both.seamAllowanceMm, 0);
+    QCOMPARE(both.hemAllowanceMm, 50);
 }
 
 QTEST_APPLESS_MAIN(TestEngineCuttingPattern)

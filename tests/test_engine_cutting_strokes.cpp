@@ -50,31 +50,48 @@ CuttingPattern outlines(const std::vector<Polygon>& cuts) {
     return pattern;
 }
 
+void addHeightAndAllowanceRows() {
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("seam");
+    QTest::addColumn<int>("hem");
+    const std::pair<int, int> allowances[] = {{0, 0}, {10, 10}, {50, 50}, {10, 20}, {50, 0}, {0, 50}};
+    for (int height : {1, 150, 333, 800})
+        for (auto [seam, hem] : allowances)
+            QTest::addRow("%d cm, seams %d mm, hems %d mm", height, seam, hem) << height << seam << hem;
+}
+
+// The cutting edge of the piece that runs along its sewing edge `edge`.
+PatternSegment cuttingEdgeAlong(const PatternPiece& piece, std::size_t edge) {
+    const PatternPoint along = unit(vertex(piece.sewingOutline, edge + 1) - vertex(piece.sewingOutline, edge));
+    for (std::size_t k = 0; k < piece.cuttingOutline.size(); ++k) {
+        const PatternPoint from = vertex(piece.cuttingOutline, k), to = vertex(piece.cuttingOutline, k + 1);
+        const PatternPoint cut = to - from;
+        if (length(cut) > 0 && std::abs(along.x * cut.y - along.y * cut.x) < 1e-9 * length(cut) && dot(along, cut) > 0)
+            return {from, to};
+    }
+    qFatal("%s: no cutting edge along sewing edge %zu", piece.name.c_str(), edge);
+}
+
 }  // namespace
 
 class TestEngineCuttingStrokes : public QObject {
     Q_OBJECT
 private slots:
-    void everyCutDrawnOnce_data();
+    void everyCutDrawnOnce_data() { addHeightAndAllowanceRows(); }
     void everyCutDrawnOnce();
+    void piecesLaidAgainstEachOtherShareTheirCuts_data() { addHeightAndAllowanceRows(); }
     void piecesLaidAgainstEachOtherShareTheirCuts();
     void sharedStretches_data();
     void sharedStretches();
 };
 
-void TestEngineCuttingStrokes::everyCutDrawnOnce_data() {
-    QTest::addColumn<int>("height");
-    QTest::addColumn<int>("allowance");
-    for (int height : {1, 150, 333, 800})
-        for (int allowance : {0, 10, 50}) QTest::addRow("%d cm, %d mm", height, allowance) << height << allowance;
-}
-
 void TestEngineCuttingStrokes::everyCutDrawnOnce() {
     // Along every cutting edge of every piece, one stroke and only one; and
     // no stroke draws anything that is not a cut.
     QFETCH(int, height);
-    QFETCH(int, allowance);
-    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(height), allowance);
+    QFETCH(int, seam);
+    QFETCH(int, hem);
+    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(height), seam, hem);
     const std::vector<CuttingStroke> strokes = cuttingStrokes(pattern);
     for (const PatternPiece& piece : pattern.pieces)
         for (std::size_t i = 0; i < piece.cuttingOutline.size(); ++i)
@@ -98,8 +115,12 @@ void TestEngineCuttingStrokes::piecesLaidAgainstEachOtherShareTheirCuts() {
     // On the cloth every piece but panel A lies against one before it:
     // panel A is drawn whole, closed from its first vertex; each other piece
     // in one open stroke round its corners, less what it shares. Each pair's
-    // diagonal is drawn by its right piece alone.
-    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(150), 10);
+    // diagonal, the hypotenuse hemmed on both pieces alike, is drawn by its
+    // right piece alone, corners cut off or not.
+    QFETCH(int, height);
+    QFETCH(int, seam);
+    QFETCH(int, hem);
+    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(height), seam, hem);
     const std::vector<CuttingStroke> strokes = cuttingStrokes(pattern);
     QCOMPARE(strokes.size(), pattern.pieces.size());
     const Polygon& panelA = pattern.piece(PieceId::PanelA).cuttingOutline;
@@ -113,10 +134,12 @@ void TestEngineCuttingStrokes::piecesLaidAgainstEachOtherShareTheirCuts() {
         const PatternPiece& piece = pattern.piece(right);
         for (const EdgeLetter& e : piece.edgeLetters) {
             if (e.letter != letter) continue;
-            const PatternPoint middle =
-                (vertex(piece.cuttingOutline, e.edge) + vertex(piece.cuttingOutline, e.edge + 1)) * 0.5;
-            QCOMPARE(timesDrawn({strokes[std::size_t(right)]}, middle), 1);
-            QCOMPARE(timesDrawn({strokes[std::size_t(left)]}, middle), 0);
+            const PatternSegment diagonal = cuttingEdgeAlong(piece, e.edge);
+            for (double t : {0.1, 0.5, 0.9}) {
+                const PatternPoint point = diagonal.from + (diagonal.to - diagonal.from) * t;
+                QCOMPARE(timesDrawn({strokes[std::size_t(right)]}, point), 1);
+                QCOMPARE(timesDrawn({strokes[std::size_t(left)]}, point), 0);
+            }
         }
     }
 }

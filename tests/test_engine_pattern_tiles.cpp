@@ -163,7 +163,7 @@ void TestEnginePatternTiles::emptyTilesAreThoseNoPieceReaches() {
 }
 
 void TestEnginePatternTiles::neighboursShareTheirStrips() {
-    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(150), 10);
+    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(150), 10, 10);
     const PatternTiling tiling = tileCuttingPattern(pattern, 190, 277);
     QCOMPARE(tiling.overlapMm(), 10.0);
     for (const PatternTile& tile : tiling.tiles()) {

@@ -32,7 +32,7 @@ constexpr double tallest = 800;
 const QByteArray oldContent = "the file as it was\n";
 
 const CuttingPattern& largestPattern() {
-    static const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(tallest), 10);
+    static const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(tallest), 10, 10);
     return pattern;
 }
 

@@ -113,6 +113,19 @@ void TestPatternExport::dialogOffersFormatsAndAllowance() {
     QCOMPARE(dialog.seamAllowanceMm(), 50);
     allowance->setValue(2.34);  // millimetre steps only
     QCOMPARE(dialog.seamAllowanceMm(), 23);
+    // The hem allowance beside it, by the same rule, 2 cm unless changed.
+    QDoubleSpinBox* hem = dialog.hemAllowanceField();
+    QCOMPARE(hem->value(), 2.0);
+    QCOMPARE(dialog.hemAllowanceMm(), 20);
+    QCOMPARE(hem->minimum(), 0.0);
+    QCOMPARE(hem->maximum(), 5.0);
+    QCOMPARE(hem->decimals(), 1);
+    QCOMPARE(hem->suffix(), allowance->suffix());
+    hem->setValue(-1);
+    QCOMPARE(dialog.hemAllowanceMm(), 0);
+    hem->setValue(3.47);
+    QCOMPARE(dialog.hemAllowanceMm(), 35);
+    QCOMPARE(dialog.seamAllowanceMm(), 23);
     dialog.formatField()->setCurrentIndex(1);
     QCOMPARE(dialog.format(), PatternFormat::Dxf);
     // The paper is asked for the tiled PDF only.
@@ -154,7 +167,7 @@ void TestPatternExport::exportsTheChosenFile() {
     });
     exportCuttingPattern(nullptr, 150);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{written});
-    const CuttingPattern expected = computeCuttingPattern(computeKiteDimensions(150), int(allowanceCm * 10));
+    const CuttingPattern expected = computeCuttingPattern(computeKiteDimensions(150), int(allowanceCm * 10), 20);
     pattern_files::check(expected, dir.path(), {formatIndex == 0 ? "--svg" : "--dxf", dir.filePath(written)});
 }
 
@@ -305,6 +318,7 @@ void TestPatternExport::printDialogAsksOnlyForTheAllowance() {
     auto* form = dialog.findChild<QFormLayout*>();
     QVERIFY(form);
     QVERIFY(form->isRowVisible(dialog.seamAllowanceField()));
+    QVERIFY(form->isRowVisible(dialog.hemAllowanceField()));
     for (QWidget* field : {static_cast<QWidget*>(dialog.formatField()), static_cast<QWidget*>(dialog.paperField()),
                            static_cast<QWidget*>(dialog.orientationField())})
         QVERIFY(!form->isRowVisible(field));

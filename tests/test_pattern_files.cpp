@@ -35,7 +35,7 @@ void TestPatternFiles::readBackByOtherPrograms_data() {
 void TestPatternFiles::readBackByOtherPrograms() {
     QFETCH(int, height);
     QFETCH(int, allowance);
-    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(height), allowance);
+    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(height), allowance, allowance);
     QTemporaryDir dir;
     const QString svg = dir.filePath("pattern.svg"), dxf = dir.filePath("pattern.dxf");
     QCOMPARE(saveCuttingPattern(svg, PatternFormat::Svg, pattern), std::nullopt);
@@ -44,7 +44,7 @@ void TestPatternFiles::readBackByOtherPrograms() {
 }
 
 void TestPatternFiles::writersReportARefusingDevice() {
-    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(100), 10);
+    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(100), 10, 10);
     for (PatternFormat format : {PatternFormat::Svg, PatternFormat::Dxf}) {
         QBuffer readOnly;
         QVERIFY(readOnly.open(QIODevice::ReadOnly));
@@ -57,7 +57,7 @@ void TestPatternFiles::dxfNumbersIgnoreTheLocale() {
     // Under regional settings with a decimal comma the files still carry
     // full stops, and every figure reads back exactly.
     if (!setlocale(LC_NUMERIC, "de_DE.UTF-8")) QSKIP("the de_DE.UTF-8 locale is not generated here");
-    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(150), 10);
+    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(150), 10, 10);
     QBuffer dxf, svg;
     QVERIFY(dxf.open(QIODevice::WriteOnly) && svg.open(QIODevice::WriteOnly));
     QVERIFY(writeCuttingPattern(pattern, PatternFormat::Dxf, dxf));

@@ -75,7 +75,7 @@ PdfInfo pdfInfo(const QString& text) {
 }
 
 CuttingPattern kite(int heightCm, int allowanceMm = 10) {
-    return computeCuttingPattern(computeKiteDimensions(heightCm), allowanceMm);
+    return computeCuttingPattern(computeKiteDimensions(heightCm), allowanceMm, allowanceMm);
 }
 
 // The paper's printable area, worked out here: the page less 10 mm all round.
@@ -395,9 +395,8 @@ void TestTiledPattern::pagesAreTheMapAndTheTilesWithPieces_data() {
     QTest::addColumn<int>("allowanceMm");
     QTest::addColumn<int>("skipped");
     QTest::newRow("150 cm, A4 portrait") << 150 << int(Paper::A4) << false << QSize(595, 842) << 15 << 0;
-    // The upper pieces end short of the cloth's right edge, which the lower
-    // ones reach: the top six pages of the last column hold nothing.
-    QTest::newRow("150 cm, A4 landscape") << 150 << int(Paper::A4) << true << QSize(842, 595) << 10 << 6;
+    // With the triangles' tips cut off close, every page of this grid holds a piece.
+    QTest::newRow("150 cm, A4 landscape") << 150 << int(Paper::A4) << true << QSize(842, 595) << 10 << 0;
     QTest::newRow("30 cm, Letter portrait") << 30 << int(Paper::Letter) << false << QSize(612, 792) << 0 << 0;
 }
 
@@ -519,8 +518,15 @@ void TestTiledPattern::sharedCutReadsAsOneDashedLine() {
         const PatternPiece& piece = pattern.piece(id);
         const auto diagonal = std::find_if(piece.edgeLetters.begin(), piece.edgeLetters.end(),
                                            [wanted = letter](const EdgeLetter& e) { return e.letter == wanted; });
-        const PatternPoint a = vertex(piece.cuttingOutline, diagonal->edge);
-        const PatternPoint b = vertex(piece.cuttingOutline, diagonal->edge + 1);
+        // The cutting edge along the diagonal: parallel to it, in its direction.
+        const PatternPoint sewn = vertex(piece.sewingOutline, diagonal->edge + 1) - vertex(piece.sewingOutline, diagonal->edge);
+        PatternPoint a, b;
+        for (std::size_t k = 0; k < piece.cuttingOutline.size(); ++k) {
+            const PatternPoint from = vertex(piece.cuttingOutline, k), to = vertex(piece.cuttingOutline, k + 1);
+            const PatternPoint cut = to - from;
+            if (std::abs(sewn.x * cut.y - sewn.y * cut.x) < 1e-9 * length(sewn) * length(cut) && dot(sewn, cut) > 0)
+                a = from, b = to;
+        }
         int samples = 0, dark = 0;
         for (double along = 0; along <= length(b - a); along += 0.25) {
             const PatternPoint p = a + unit(b - a) * along;
