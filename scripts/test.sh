@@ -38,7 +38,11 @@ rm -rf "$reports"
 mkdir -p "$reports"
 status=0
 (
-    export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:log_path=$reports/asan"
+    # intercept_tls_get_addr=0: up to LLVM 16 the runtime sometimes takes a
+    # dynamic TLS block for an old glibc's and reads a bogus range from it;
+    # LeakSanitizer's tracer then dies at exit ("Tracer caught signal 11")
+    # in a test that passed. Static TLS, stacks and the heap are still scanned.
+    export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:intercept_tls_get_addr=0:log_path=$reports/asan"
     export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan"
     export LSAN_OPTIONS="suppressions=$project/scripts/lsan-suppressions.txt:print_suppressions=0"
     cd "$sanitized" && ctest --output-on-failure -j"$(nproc)"
