@@ -386,6 +386,11 @@ def check_svg_layers(path, expected):
         if sum(1 for o in outlines if same_outline(o, piece["sewing"])) != 1:
             fail("the sewing line of %s is not on the SVG's SEW layer" % piece["name"])
     check_marks(svg_mark_segments(layers["MARK"], length), expected, "SVG")
+    description = root.find(SVG + "desc").text
+    allowances = "Seam allowance %.1f cm, hem allowance %.1f cm:" % (expected["seamAllowanceMm"] / 10,
+                                                                     expected["hemAllowanceMm"] / 10)
+    if allowances not in description:
+        fail("the SVG's description %r does not state %r" % (description, allowances))
     texts = [t.text for t in layers["TEXT"].iter(SVG + "text")]
     if texts != [t["text"] for t in expected["placedTexts"]]:
         fail("the SVG's TEXT layer does not hold the pattern's texts")
