@@ -73,16 +73,11 @@ constexpr double headSine = 0.34202014332566873, headCosine = 0.9396926207859084
 
 ArrowSize arrowSize(double head) { return {head, headSine * head, head / 3}; }
 
-// Where the shaft lies on the line `across` into the piece: the longest
-// stretch of it inside the sewing line by a head's length, the arrow's
-// width included, that meets no box in `keepClear`.
-LineSpan clearStretch(const PatternPiece& piece, const EdgeFrame& frame, double across, const ArrowSize& size,
-                      const std::vector<PatternRect>& keepClear) {
-    LineSpan room{-unbounded, unbounded};
-    for (double side : {-size.halfWidth, 0.0, size.halfWidth})
-        room = insideConvex(piece.sewingOutline, frame.at(0, across + side), frame.along, room);
-    room = {room.from + size.head, room.to - size.head};
-    std::vector<LineSpan> blocked;
+// The spans of the line `across` into the piece that the boxes take, the
+// arrow's spread and its clearance included.
+std::vector<LineSpan> spansTaken(const EdgeFrame& frame, double across, const ArrowSize& size,
+                                 const std::vector<PatternRect>& keepClear) {
+    std::vector<LineSpan> taken;
     const double reach = size.halfWidth + size.clearance;
     for (const PatternRect& box : keepClear) {
         LineSpan alongBox{unbounded, -unbounded}, acrossBox{unbounded, -unbounded};
@@ -93,18 +88,34 @@ LineSpan clearStretch(const PatternPiece& piece, const EdgeFrame& frame, double 
             acrossBox = {std::min(acrossBox.from, s), std::max(acrossBox.to, s)};
         }
         if (acrossBox.to >= across - reach && acrossBox.from <= across + reach)
-            blocked.push_back({alongBox.from - size.clearance, alongBox.to + size.clearance});
+            taken.push_back({alongBox.from - size.clearance, alongBox.to + size.clearance});
     }
-    std::sort(blocked.begin(), blocked.end(), [](LineSpan a, LineSpan b) { return a.from < b.from; });
+    return taken;
+}
+
+// The longest part of `room` that no span of `taken` covers.
+LineSpan longestFree(LineSpan room, std::vector<LineSpan> taken) {
+    std::sort(taken.begin(), taken.end(), [](LineSpan a, LineSpan b) { return a.from < b.from; });
     LineSpan longest;
     double free = room.from;
-    for (const LineSpan& b : blocked) {
-        const LineSpan before{free, std::min(b.from, room.to)};
+    for (const LineSpan& t : taken) {
+        const LineSpan before{free, std::min(t.from, room.to)};
         if (before.length() > longest.length()) longest = before;
-        free = std::max(free, b.to);
+        free = std::max(free, t.to);
     }
     if (room.to - free > longest.length()) longest = {free, room.to};
     return longest;
+}
+
+// Where the shaft may lie on the line `across` into the piece: the longest
+// span of it inside the sewing line by a head's length, the arrow's spread
+// included, that meets no box in `keepClear`.
+LineSpan clearSpan(const PatternPiece& piece, const EdgeFrame& frame, double across, const ArrowSize& size,
+                   const std::vector<PatternRect>& keepClear) {
+    LineSpan room{-unbounded, unbounded};
+    for (double side : {-size.halfWidth, 0.0, size.halfWidth})
+        room = insideConvex(piece.sewingOutline, frame.at(0, across + side), frame.along, room);
+    return longestFree({room.from + size.head, room.to - size.head}, spansTaken(frame, across, size, keepClear));
 }
 
 std::vector<PatternSegment> doubleArrow(const EdgeFrame& frame, double across, LineSpan shaft, double head) {
@@ -151,13 +162,13 @@ std::vector<PatternSegment> grainLine(const PatternPiece& piece, std::size_t edg
     const double longest = length(to - from) / 2;
     const ArrowSize size = arrowSize(std::min(grainArrowHeadMm, longest / 5));
     // Of the lines the arrow may lie on, the one with the longest clear
-    // stretch (as long as it need be), the nearest the piece's middle.
+    // span (as long as it need be), the nearest the piece's middle.
     constexpr int lines = 48;
     double bestAcross = 0;
     LineSpan best;
     for (int i = 1; i < lines; ++i) {
         const double across = depth * i / lines;
-        LineSpan clear = clearStretch(piece, frame, across, size, keepClear);
+        LineSpan clear = clearSpan(piece, frame, across, size, keepClear);
         if (clear.length() > longest) {
             const double middle = (clear.from + clear.to) / 2;
             clear = {middle - longest / 2, middle + longest / 2};
