@@ -9,6 +9,7 @@
 #include "length_units.h"
 #include "piece_labels.h"
 #include "piece_shapes.h"
+#include "sewing_marks.h"
 #include "text_fitting.h"
 
 namespace tarvel {
@@ -106,6 +107,18 @@ void addNotes(CuttingPattern& pattern, const KiteDimensions& d) {
                  textHeightToFit(notes, millimetres(0.85 * d.SailB), 0.6 * lowerPart));
 }
 
+// The notches and grain lines, once every word is in place: the grain lines
+// keep clear of the words. Panel A's grain runs along its height, each
+// triangle's along its leg on the seam to panel A.
+void addPiecesSewingMarks(CuttingPattern& pattern, const Allowances& allowances) {
+    std::vector<PatternRect> texts;
+    forEachText(pattern, [&texts](const PatternText& text) { texts.push_back(textBox(text, drawnTextAtMost)); });
+    constexpr std::size_t panelAHeight = 1, triangleLegOnPanelA = 2;
+    for (std::size_t id = 0; id < pattern.pieces.size(); ++id)
+        addSewingMarks(pattern.pieces[id], allowances,
+                       id == std::size_t(PieceId::PanelA) ? panelAHeight : triangleLegOnPanelA, texts);
+}
+
 }  // namespace
 
 std::optional<PatternProblem> cuttingPatternProblem(const KiteDimensions& dimensions, int seamAllowanceMm,
@@ -141,6 +154,7 @@ CuttingPattern computeCuttingPattern(const KiteDimensions& d, int seamAllowanceM
     placeOnCloth(pattern);
     labelPieces(pattern, d);
     addNotes(pattern, d);
+    addPiecesSewingMarks(pattern, allowances);
     return pattern;
 }
 

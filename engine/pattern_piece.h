@@ -45,7 +45,7 @@ struct PatternPiece {
     std::vector<PatternPoint> sewingOutline;
     std::vector<EdgeKind> edgeKinds;  // of sewing edge i, from vertex i to the next
     std::vector<PatternPoint> cuttingOutline;
-    std::vector<PatternSegment> marks;  // nose band, darts, ties, notches
+    std::vector<PatternSegment> marks;  // nose band, darts, ties, notches, grain line
     std::vector<PatternText> labels;    // name, count, panel A height, ...
     std::vector<EdgeLetter> edgeLetters;
 };

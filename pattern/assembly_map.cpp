@@ -74,9 +74,9 @@ private:
 
 QStringList AssemblyMapPage::assemblySentences() const {
     const std::size_t skipped = tiling_.tiles().size() - tiling_.printedCount();
-    return {tr("Seam allowance %1 cm. After this map, %2 pages on %3 paper make the pattern at true size, "
-               "%4 columns by %5 rows; neighbouring pages overlap by %6 mm.")
-                .arg(patternAllowanceText(pattern_))
+    return {tr("Seam allowance %1 cm, hem allowance %2 cm. After this map, %3 pages on %4 paper make the pattern "
+               "at true size, %5 columns by %6 rows; neighbouring pages overlap by %7 mm.")
+                .arg(patternSeamAllowanceText(pattern_), patternHemAllowanceText(pattern_))
                 .arg(pageCount_ - 1)
                 .arg(paperName(layout_))
                 .arg(tiling_.columns())

@@ -16,8 +16,12 @@ QString patternHeightText(const CuttingPattern& pattern) {
     return QString::fromStdString(displayText(pattern.panelAHeightCm, DisplayPattern::Whole));
 }
 
-QString patternAllowanceText(const CuttingPattern& pattern) {
+QString patternSeamAllowanceText(const CuttingPattern& pattern) {
     return QString::fromStdString(displayText(centimetres(pattern.seamAllowanceMm), DisplayPattern::OneDecimal));
+}
+
+QString patternHemAllowanceText(const CuttingPattern& pattern) {
+    return QString::fromStdString(displayText(centimetres(pattern.hemAllowanceMm), DisplayPattern::OneDecimal));
 }
 
 QString patternProblemText(PatternProblem problem) {

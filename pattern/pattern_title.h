@@ -13,7 +13,9 @@ QString cuttingPatternTitle(const CuttingPattern& pattern);
 // Panel A's height in whole cm, "150".
 QString patternHeightText(const CuttingPattern& pattern);
 // The seam allowance in cm with one decimal, "1.0".
-QString patternAllowanceText(const CuttingPattern& pattern);
+QString patternSeamAllowanceText(const CuttingPattern& pattern);
+// The hem allowance in cm with one decimal, "2.0".
+QString patternHemAllowanceText(const CuttingPattern& pattern);
 
 // Why there is no pattern, in the words the user is told.
 QString patternProblemText(PatternProblem problem);

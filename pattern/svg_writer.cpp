@@ -62,9 +62,10 @@ private:
         xml_.writeAttribute("viewBox", "0 0 " + mm(pattern_.clothWidthMm) + ' ' + mm(pattern_.clothLengthMm));
         xml_.writeTextElement("title", cuttingPatternTitle(pattern_));
         xml_.writeTextElement("desc", QCoreApplication::translate("SvgWriter",
-                                                                  "True size, in millimetres. Seam allowance %1 cm: "
-                                                                  "cut on the dashed lines, sew on the solid lines.")
-                                          .arg(patternAllowanceText(pattern_)));
+                                                                  "True size, in millimetres. Seam allowance %1 cm, "
+                                                                  "hem allowance %2 cm: cut on the dashed lines, "
+                                                                  "sew on the solid lines.")
+                                          .arg(patternSeamAllowanceText(pattern_), patternHemAllowanceText(pattern_)));
     }
 
     // Each kind of line a layer that drawing programs list. With no

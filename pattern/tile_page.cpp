@@ -143,9 +143,12 @@ void TilePage::drawNote(QPainter& painter, const PatternTile& tile, int page, in
     QStringList lines{QCoreApplication::translate("TilePage", "%1: page %2 of %3")
                           .arg(QString::fromStdString(tile.label))
                           .arg(page + 1)
-                          .arg(pageCount),
-                      QCoreApplication::translate("TilePage", "Panel A height %1 cm, seam allowance %2 cm")
-                          .arg(patternHeightText(pattern_), patternAllowanceText(pattern_))};
+                          .arg(pageCount)};
+    // Word by word, so that it keeps clear of the neighbours' labels too.
+    const QString figures =
+        QCoreApplication::translate("TilePage", "Panel A height %1 cm, seam allowance %2 cm, hem allowance %3 cm")
+            .arg(patternHeightText(pattern_), patternSeamAllowanceText(pattern_), patternHemAllowanceText(pattern_));
+    lines << fitLines(figures.split(' '), " ", textWidth, note);
     lines << fitLines(pieceNames, "; ", textWidth, note);
     double blockWidth = 0;
     for (const QString& line : lines) blockWidth = std::max(blockWidth, note.width(line) / k);

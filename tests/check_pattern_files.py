@@ -4,8 +4,9 @@
     check_pattern_files.py EXPECTED.json [--dxf FILE.dxf] [--svg FILE.svg] [--png OUT.png]
 
 EXPECTED.json holds the pattern as the program computed it: the cloth size,
-the seam allowance and each piece's sewing and cutting outlines (mm, y up),
-the number of its marks and texts, and every text with its centre and height.
+the seam and hem allowances and each piece's sewing and cutting outlines (mm,
+y up), the kind of each sewing edge, the edge its grain line runs along, its
+marks and the number of its texts, and every text with its centre and height.
 The DXF is opened with ezdxf, audited (no errors, nothing to mend) and
 compared with it, its texts placed both as readers that honour a TEXT's
 alignment do and as those that ignore it; the SVG's layers are read as
@@ -106,6 +107,8 @@ def check_dxf(path, expected):
             if not (-TOLERANCE_MM <= p[0] <= width + TOLERANCE_MM and -TOLERANCE_MM <= p[1] <= length + TOLERANCE_MM):
                 fail("%s at (%.2f, %.2f) lies outside the cloth" % (e.dxftype(), p[0], p[1]))
 
+    check_marks([((e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y))
+                 for e in entities if e.dxftype() == "LINE" and e.dxf.layer == "MARK"], expected, "DXF")
     check_dxf_texts([e for e in entities if e.dxftype() == "TEXT"], expected)
     print("DXF %s: ezdxf %s, audit %d errors, %d fixes; $INSUNITS %d; layers %s" % (
         Path(path).name, ezdxf.__version__, len(auditor.errors), len(auditor.fixes),
@@ -123,6 +126,99 @@ def inside_convex(point, outline):
         if left < -TOLERANCE_MM:
             return False
     return True
+
+
+def same_segment(line, mark):
+    a, b = line
+    c, d = (mark[0], mark[1]), (mark[2], mark[3])
+    def near(p, q):
+        return abs(p[0] - q[0]) <= TOLERANCE_MM and abs(p[1] - q[1]) <= TOLERANCE_MM
+    return near(a, c) and near(b, d)
+
+
+def corner_is_acute(outline, i):
+    """Whether the sewing corner at vertex i is sharper than a right angle."""
+    a, b, c = outline[i - 1], outline[i], outline[(i + 1) % len(outline)]
+    return (b[0] - a[0]) * (c[0] - b[0]) + (b[1] - a[1]) * (c[1] - b[1]) < -1e-9
+
+
+def check_marks(lines, expected, source):
+    """Every mark of the pattern drawn where it lies, and nothing else, each
+    inside its piece's cutting line; a notch at both ends of every seam,
+    square across the cutting line; and on every piece a double arrow along
+    the edge its grain runs by."""
+    marks = [(piece, m) for piece in expected["pieces"] for m in piece["markSegments"]]
+    if len(lines) != len(marks):
+        fail("%s: %d marks, not %d" % (source, len(lines), len(marks)))
+    for piece, m in marks:
+        # Without allowance two pieces' marks can lie on one another: each drawn.
+        drawn = [line for line in lines if same_segment(line, m)]
+        wanted = sum(1 for _, other in marks if same_segment(((other[0], other[1]), (other[2], other[3])), m))
+        if len(drawn) != wanted:
+            fail("%s: the mark (%.2f, %.2f)-(%.2f, %.2f) of %s is drawn %d times, not %d" % (
+                source, *m, piece["name"], len(drawn), wanted))
+        for end in drawn[0]:
+            if not inside_convex(end, piece["cutting"]):
+                fail("%s: a mark at (%.2f, %.2f) lies outside the cutting line of %s" % (source, *end, piece["name"]))
+    notches = arrows = 0
+    for piece in expected["pieces"]:
+        own = [((m[0], m[1]), (m[2], m[3])) for m in piece["markSegments"]]
+        notches += check_seam_notches(own, piece, expected, source)
+        check_grain_line(own, piece, source)
+        arrows += 1
+    print("  %s: %d marks in place, inside their cutting lines; %d notches at the seams' ends; %d grain lines" % (
+        source, len(lines), notches, arrows))
+
+
+def check_seam_notches(own, piece, expected, source):
+    sewing, kinds, seam = piece["sewing"], piece["edgeKinds"], expected["seamAllowanceMm"]
+    found = 0
+    for i, kind in enumerate(kinds):
+        if kind != "seam":
+            continue
+        a, b = sewing[i], sewing[(i + 1) % len(sewing)]
+        span = ((b[0] - a[0]) ** 2 + (b[1] - a[1]) ** 2) ** 0.5
+        outward = ((b[1] - a[1]) / span, -(b[0] - a[0]) / span)
+        for end, at in ((i, a), ((i + 1) % len(sewing), b)):
+            on_cut = (at[0] + outward[0] * seam, at[1] + outward[1] * seam)
+            square_in = [m for m in own if abs(m[0][0] - on_cut[0]) <= TOLERANCE_MM
+                         and abs(m[0][1] - on_cut[1]) <= TOLERANCE_MM
+                         and abs((m[1][0] - m[0][0]) * outward[1] - (m[1][1] - m[0][1]) * outward[0]) <= TOLERANCE_MM
+                         and (m[1][0] - m[0][0]) * outward[0] + (m[1][1] - m[0][1]) * outward[1] < 0]
+            other = i - 1 if end == i else (i + 1) % len(kinds)
+            other_allowance = seam if kinds[other] == "seam" else expected["hemAllowanceMm"]
+            bare = corner_is_acute(sewing, end) and seam == 0 and other_allowance == 0
+            if len(square_in) != (0 if bare else 1):
+                fail("%s: %d notches at corner %d of %s's seam %d" % (source, len(square_in), end, piece["name"], i))
+            found += len(square_in)
+    return found
+
+
+def check_grain_line(own, piece, source):
+    sewing, edge = piece["sewing"], piece["grainEdge"]
+    a, b = sewing[edge], sewing[(edge + 1) % len(sewing)]
+    along = (b[0] - a[0], b[1] - a[1])
+    for shaft in own:
+        run = (shaft[1][0] - shaft[0][0], shaft[1][1] - shaft[0][1])
+        size = (run[0] ** 2 + run[1] ** 2) ** 0.5
+        if size < 0.25 * (along[0] ** 2 + along[1] ** 2) ** 0.5:
+            continue
+        if abs(run[0] * along[1] - run[1] * along[0]) > 1e-6 * size * (along[0] ** 2 + along[1] ** 2) ** 0.5:
+            continue
+        heads = [m for m in own if m is not shaft and any(
+            abs(m[0][0] - p[0]) <= TOLERANCE_MM and abs(m[0][1] - p[1]) <= TOLERANCE_MM for p in shaft)]
+        if len(heads) == 4 and all(inside_convex(p, sewing) for m in heads + [shaft] for p in m):
+            return
+    fail("%s: no double arrow along edge %d of %s, inside its sewing line" % (source, edge, piece["name"]))
+
+
+def svg_mark_segments(layer, length):
+    """The layer's path strokes ("M x,y L x,y" each), in mm, y up."""
+    segments = []
+    for path in layer.iter(SVG + "path"):
+        for x1, y1, x2, y2 in re.findall(r"M\s*([-\d.]+)[ ,]([-\d.]+)\s*L\s*([-\d.]+)[ ,]([-\d.]+)", path.get("d")):
+            segments.append(((float(x1), length - float(y1)), (float(x2), length - float(y2))))
+    return segments
 
 
 def check_dxf_texts(texts, expected):
@@ -289,6 +385,12 @@ def check_svg_layers(path, expected):
     for piece in expected["pieces"] if with_allowance else []:
         if sum(1 for o in outlines if same_outline(o, piece["sewing"])) != 1:
             fail("the sewing line of %s is not on the SVG's SEW layer" % piece["name"])
+    check_marks(svg_mark_segments(layers["MARK"], length), expected, "SVG")
+    description = root.find(SVG + "desc").text
+    allowances = "Seam allowance %.1f cm, hem allowance %.1f cm:" % (expected["seamAllowanceMm"] / 10,
+                                                                     expected["hemAllowanceMm"] / 10)
+    if allowances not in description:
+        fail("the SVG's description %r does not state %r" % (description, allowances))
     texts = [t.text for t in layers["TEXT"].iter(SVG + "text")]
     if texts != [t["text"] for t in expected["placedTexts"]]:
         fail("the SVG's TEXT layer does not hold the pattern's texts")

@@ -36,13 +36,36 @@ inline QJsonArray texts(const tarvel::CuttingPattern& pattern) {
     return array;
 }
 
+inline QJsonArray segments(const std::vector<tarvel::PatternSegment>& marks) {
+    QJsonArray array;
+    for (const tarvel::PatternSegment& s : marks) array.append(QJsonArray{s.from.x, s.from.y, s.to.x, s.to.y});
+    return array;
+}
+
+inline QJsonArray edgeKinds(const tarvel::PatternPiece& piece) {
+    QJsonArray array;
+    for (tarvel::EdgeKind kind : piece.edgeKinds) array.append(kind == tarvel::EdgeKind::Seam ? "seam" : "hem");
+    return array;
+}
+
+// The edge a piece's grain runs along: panel A's height A, each triangle's
+// leg on the seam to panel A (D on the upper ones, E on the lower ones).
+inline int grainEdge(const tarvel::PatternPiece& piece) {
+    for (const tarvel::EdgeLetter& e : piece.edgeLetters)
+        if (e.letter == 'A' || e.letter == 'D' || e.letter == 'E') return int(e.edge);
+    return -1;
+}
+
 inline void writeExpectation(const tarvel::CuttingPattern& pattern, const QString& path) {
     QJsonArray pieces;
     for (const tarvel::PatternPiece& piece : pattern.pieces)
         pieces.append(QJsonObject{{"name", QString::fromStdString(piece.name)},
                                   {"sewing", points(piece.sewingOutline)},
                                   {"cutting", points(piece.cuttingOutline)},
+                                  {"edgeKinds", edgeKinds(piece)},
+                                  {"grainEdge", grainEdge(piece)},
                                   {"marks", int(piece.marks.size())},
+                                  {"markSegments", segments(piece.marks)},
                                   {"texts", int(piece.labels.size() + piece.edgeLetters.size())}});
     const QJsonObject expected{{"clothWidthMm", pattern.clothWidthMm},
                                {"clothLengthMm", pattern.clothLengthMm},

@@ -161,7 +161,7 @@ void TestCommandLine::badCommandLines_data() {
         << allowanceRule + "'-session'";
     // The hem allowance by the same rule, named in its own words.
     const QString hemRule = "tarvel: --hem-allowance must be 0 to 5 cm in millimetre steps, not ";
-    for (const char* bad : {"5.1", "-1", "0.25", "1,5", "nan", "1e0", "+1", ".", "-session"})
+    for (const char* bad : {"5.1", "5.01", "-1", "0.25", "0.05", "1,5", "nan", "abc", "1e0", "+1", ".", "-session"})
         QTest::addRow("hem allowance '%s'", bad)
             << QStringList{"--height", "100", "--pattern", "p.svg", "--hem-allowance", bad} << hemRule + "'" + bad + "'";
     QTest::newRow("good seam, bad hem") << QStringList{"--height", "100", "--pattern", "p.dxf", "--seam-allowance",

@@ -431,8 +431,9 @@ void TestEngineCuttingPattern::panelAMarks() {
     const PatternPoint origin = p.sewingOutline[0];
     auto local = [&](PatternPoint v) { return minus(v, origin); };
     const double top = d.SailA * 10, bandLine = top - d.SailH * 10;
-    // Band line, four darts (two sides each), six ties, two notches.
-    QCOMPARE(p.marks.size(), std::size_t(1 + 8 + 6 + 2));
+    // Band line, four darts (two sides each), six ties, two notches; then the
+    // notches at both ends of both seams and the grain line's five strokes.
+    QCOMPARE(p.marks.size(), std::size_t(1 + 8 + 6 + 2 + 4 + 5));
     QVERIFY(std::abs(local(p.marks[0].from).y - bandLine) < 1e-9);
     QVERIFY(std::abs(local(p.marks[0].to).x - d.SailB * 10) < 1e-9);
     for (int i = 1; i <= 4; ++i) {
@@ -467,7 +468,9 @@ void TestEngineCuttingPattern::segmentNOnEdgeF() {
         const std::size_t f = edgeNamed(p, 'F');
         const PatternPoint topCorner = corner(p.sewingOutline, f + 1);
         const PatternPoint fDirection = minus(corner(p.sewingOutline, f), topCorner);
-        QCOMPARE(p.marks.size(), std::size_t(2));
+        // The two notches of segment N first; then those at both ends of both
+        // seams and the grain line's five strokes.
+        QCOMPARE(p.marks.size(), std::size_t(2 + 4 + 5));
         double along[2];
         for (int i = 0; i < 2; ++i) {
             // Where each notch crosses the sewing line F.

@@ -25,17 +25,22 @@ private slots:
 void TestPatternFiles::readBackByOtherPrograms_data() {
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("allowance");
-    QTest::newRow("1 cm, 1 cm") << 1 << 10;
-    QTest::newRow("150 cm, 1 cm") << 150 << 10;
-    QTest::newRow("150 cm, no allowance") << 150 << 0;
-    QTest::newRow("333 cm, 5 cm") << 333 << 50;
-    QTest::newRow("800 cm, 1 cm") << 800 << 10;
+    QTest::addColumn<int>("hem");
+    QTest::newRow("1 cm, 1 cm") << 1 << 10 << 10;
+    QTest::newRow("150 cm, 1 cm") << 150 << 10 << 10;
+    QTest::newRow("150 cm, no allowance") << 150 << 0 << 0;
+    QTest::newRow("333 cm, 5 cm") << 333 << 50 << 50;
+    QTest::newRow("800 cm, 1 cm") << 800 << 10 << 10;
+    // Seams and hems apart: the notches stand on the seams' cutting lines.
+    QTest::newRow("150 cm, seams 1 cm, hems 2 cm") << 150 << 10 << 20;
+    QTest::newRow("75 cm, seams 0 cm, hems 5 cm") << 75 << 0 << 50;
 }
 
 void TestPatternFiles::readBackByOtherPrograms() {
     QFETCH(int, height);
     QFETCH(int, allowance);
-    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(height), allowance, allowance);
+    QFETCH(int, hem);
+    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(height), allowance, hem);
     QTemporaryDir dir;
     const QString svg = dir.filePath("pattern.svg"), dxf = dir.filePath("pattern.dxf");
     QCOMPARE(saveCuttingPattern(svg, PatternFormat::Svg, pattern), std::nullopt);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -19,6 +20,7 @@
 
 #include "assembly_map.h"
 #include "pattern_formats.h"
+#include "pattern_painter.h"
 #include "pattern_tiles.h"
 #include "small_disk.h"
 #include "tiled_pattern.h"
@@ -241,6 +243,24 @@ QString wordsSizedAs(const std::vector<PlacedWord>& words, const QString& first)
     return texts.join(' ');
 }
 
+// How many pixels of `area` the whole pattern, drawn at 4 pixels a
+// millimetre, leaves other than white.
+int inkedPixels(const CuttingPattern& pattern, const PatternRect& area) {
+    constexpr double pxPerMm = 4;
+    QImage image(int(area.width() * pxPerMm), int(area.height() * pxPerMm), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        const QTransform toDevice(pxPerMm, 0, 0, -pxPerMm, -area.left * pxPerMm, area.top * pxPerMm);
+        const PatternRect cloth{0, 0, pattern.clothWidthMm, pattern.clothLengthMm};
+        CuttingPatternPainter(pattern).draw(painter, toDevice, cloth, PatternLineStyle{});
+    }
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) inked += image.pixel(x, y) != qRgb(255, 255, 255);
+    return inked;
+}
+
 QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
@@ -393,11 +413,14 @@ void TestTiledPattern::pagesAreTheMapAndTheTilesWithPieces_data() {
     QTest::addColumn<bool>("landscape");
     QTest::addColumn<QSize>("pageSizePt");
     QTest::addColumn<int>("allowanceMm");
+    QTest::addColumn<int>("hemMm");
     QTest::addColumn<int>("skipped");
-    QTest::newRow("150 cm, A4 portrait") << 150 << int(Paper::A4) << false << QSize(595, 842) << 15 << 0;
+    QTest::newRow("150 cm, A4 portrait") << 150 << int(Paper::A4) << false << QSize(595, 842) << 15 << 15 << 0;
     // With the triangles' tips cut off close, every page of this grid holds a piece.
-    QTest::newRow("150 cm, A4 landscape") << 150 << int(Paper::A4) << true << QSize(842, 595) << 10 << 0;
-    QTest::newRow("30 cm, Letter portrait") << 30 << int(Paper::Letter) << false << QSize(612, 792) << 0 << 0;
+    QTest::newRow("150 cm, A4 landscape") << 150 << int(Paper::A4) << true << QSize(842, 595) << 10 << 10 << 0;
+    QTest::newRow("30 cm, Letter portrait") << 30 << int(Paper::Letter) << false << QSize(612, 792) << 0 << 0 << 0;
+    // The default allowances; two pages of this grid hold nothing and are left out.
+    QTest::newRow("75 cm, A4 portrait") << 75 << int(Paper::A4) << false << QSize(595, 842) << 10 << 20 << 2;
 }
 
 void TestTiledPattern::pagesAreTheMapAndTheTilesWithPieces() {
@@ -406,10 +429,11 @@ void TestTiledPattern::pagesAreTheMapAndTheTilesWithPieces() {
     QFETCH(bool, landscape);
     QFETCH(QSize, pageSizePt);
     QFETCH(int, allowanceMm);
+    QFETCH(int, hemMm);
     QFETCH(int, skipped);
     QTemporaryDir dir;
     const QString pdf = dir.filePath("kite.pdf");
-    const CuttingPattern pattern = kite(height, allowanceMm);
+    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(height), allowanceMm, hemMm);
     const TiledPaper tiledPaper{Paper(paper), landscape};
     QCOMPARE(saveCuttingPattern(pdf, PatternFormat::TiledPdf, pattern, tiledPaper), std::nullopt);
 
@@ -428,6 +452,11 @@ void TestTiledPattern::pagesAreTheMapAndTheTilesWithPieces() {
     QVERIFY2(map.contains(measureSquaresLine()), qPrintable(map));
     QVERIFY(map.contains(skipped ? QString("The %1 grey, crossed-out pages hold nothing to cut").arg(skipped)
                                  : QString("Every page of the grid holds part of a piece")));
+    QVERIFY2(map.contains(QString("Seam allowance %1 cm, hem allowance %2 cm. After this map, %3 pages")
+                              .arg(allowanceMm / 10.0, 0, 'f', 1)
+                              .arg(hemMm / 10.0, 0, 'f', 1)
+                              .arg(tiles.size())),
+             qPrintable(map));
     RUN_OR_FAIL(placed, "pdftotext", {"-bbox", pdf, "-"});
     const std::vector<std::vector<PlacedWord>> pages = wordsOnPages(placed.text);
     QCOMPARE(pages.size(), tiles.size() + 1);
@@ -440,12 +469,13 @@ void TestTiledPattern::pagesAreTheMapAndTheTilesWithPieces() {
         QStringList names;
         for (std::size_t piece : tile.pieces) names << QString::fromStdString(pattern.pieces[piece].name);
         QCOMPARE(wordsSizedAs(pages[i + 1], label + ":"),
-                 QString("%1: page %2 of %3 Panel A height %4 cm, seam allowance %5 cm %6")
+                 QString("%1: page %2 of %3 Panel A height %4 cm, seam allowance %5 cm, hem allowance %6 cm %7")
                      .arg(label)
                      .arg(i + 2)
                      .arg(count)
                      .arg(height)
                      .arg(allowanceMm / 10.0, 0, 'f', 1)
+                     .arg(hemMm / 10.0, 0, 'f', 1)
                      .arg(names.join("; ")));
         // Each printed neighbour's label, and no other, in the labels' type.
         QStringList neighbours;
@@ -459,9 +489,20 @@ void TestTiledPattern::pagesAreTheMapAndTheTilesWithPieces() {
         neighbours.sort();
         QCOMPARE(shownLabels, neighbours);
     }
-    // No page for a tile without pieces.
-    for (const PatternTile& tile : tiling.tiles())
-        if (!tile.printed()) QVERIFY(!text.text.contains(QString::fromStdString(tile.label) + ": page "));
+    // No page for a tile without pieces, and such a tile is blank: the whole
+    // pattern drawn over it leaves it white (a printed tile may lie wholly
+    // inside a piece, and be white too, but not every one).
+    int inkedPrinted = 0;
+    for (const PatternTile& tile : tiling.tiles()) {
+        const int inked = inkedPixels(pattern, tile.area);
+        if (tile.printed()) {
+            inkedPrinted += inked > 0;
+            continue;
+        }
+        QVERIFY(!text.text.contains(QString::fromStdString(tile.label) + ": page "));
+        QVERIFY2(inked == 0, qPrintable(QString("%1 pixels inked on %2").arg(inked).arg(tile.label.c_str())));
+    }
+    QVERIFY(inkedPrinted > int(tiles.size()) / 2);
 }
 
 void TestTiledPattern::testSquaresMeasureTrueSize_data() {
