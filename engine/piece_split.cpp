@@ -78,31 +78,71 @@ PatternPoint centroid(const std::vector<PatternPoint>& polygon) {
     return sum * (1.0 / double(polygon.size()));
 }
 
-void nameThePart(PatternPiece& part, const PatternPiece& piece, double nameHeight, int index, int parts) {
-    part.name = partName(piece.name, index + 1, parts);
-    const PatternRect box = boundingRect(part.sewingOutline);
-    const double height = std::min(nameHeight, textHeightToFit({part.name}, 0.8 * box.width(), 0.3 * box.height()));
-    part.labels.push_back({centroid(part.sewingOutline), height, part.name});
+// Whether the box lies inside the convex, counter-clockwise outline.
+bool boxInside(const PatternRect& box, const std::vector<PatternPoint>& outline) {
+    const PatternPoint corners[] = {
+        {box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top}, {box.left, box.top}};
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const PatternPoint a = outline[i], b = vertex(outline, i + 1);
+        for (PatternPoint c : corners)
+            if ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) < 0) return false;
+    }
+    return true;
 }
 
-// The piece's words on this part: those centred between its levels (the
-// first and last part take those beyond), an edge's letter only where the
-// part keeps some of its edge. The piece's name gives way to the part's.
-void shareWords(PatternPiece& part, const PatternPiece& piece, const TracedOutline& outline, double bottom,
-                double top) {
-    auto here = [&](PatternPoint p, bool first, bool last) { return (first || p.y >= bottom) && (last || p.y < top); };
-    const PatternRect whole = boundingRect(piece.sewingOutline);
-    const bool first = bottom <= whole.bottom + 1e-9, last = top >= whole.top - 1e-9;
-    for (const PatternText& label : piece.labels)
-        if (label.text != piece.name && here(label.centre, first, last)) part.labels.push_back(label);
+// The largest height up to `largest` at which a block of `lines` centred on
+// `centre` lies inside the outline.
+double heightInside(const std::vector<std::string>& lines, PatternPoint centre, double largest,
+                    const std::vector<PatternPoint>& outline) {
+    double low = 0, high = largest;
+    for (int step = 0; step < 30; ++step) {
+        const double height = (low + high) / 2;
+        const TextExtent half = textBlockExtent(lines, height);
+        const PatternRect box{centre.x - half.halfWidth, centre.y - half.halfHeight, centre.x + half.halfWidth,
+                              centre.y + half.halfHeight};
+        (boxInside(box, outline) ? low : high) = height;
+    }
+    return low;
+}
+
+// The part's words in one block inside it: its name, then the piece's
+// words that fell on it, upright (a part is only ever turned half round).
+void layOutPartWords(PatternPiece& part, const std::vector<std::string>& lines, double largest) {
+    const PatternPoint centre = centroid(part.sewingOutline);
+    addTextBlock(part.labels, lines, centre, heightInside(lines, centre, largest, part.sewingOutline));
+}
+
+// Each letter goes to the part holding the most of its edge, at the middle
+// of that stretch, as far in from it as it was.
+void placeEdgeLetters(std::vector<PatternPiece>& parts, const std::vector<TracedOutline>& outlines,
+                      const PatternPiece& piece) {
     for (const EdgeLetter& letter : piece.edgeLetters) {
-        const auto kept = std::find(outline.fromEdge.begin(), outline.fromEdge.end(), letter.edge);
-        if (kept != outline.fromEdge.end() && here(letter.text.centre, first, last))
-            part.edgeLetters.push_back({letter.letter, std::size_t(kept - outline.fromEdge.begin()), letter.text});
+        std::size_t bestPart = 0, bestEdge = 0;
+        double longest = -1;
+        for (std::size_t p = 0; p < parts.size(); ++p)
+            for (std::size_t e = 0; e < outlines[p].fromEdge.size(); ++e) {
+                const double stretch = length(vertex(outlines[p].points, e + 1) - outlines[p].points[e]);
+                if (outlines[p].fromEdge[e] == letter.edge && stretch > longest) {
+                    longest = stretch;
+                    bestPart = p;
+                    bestEdge = e;
+                }
+            }
+        if (longest < 0) continue;
+        const PatternPoint a = vertex(piece.sewingOutline, letter.edge);
+        const PatternPoint inward = outwardNormal(a, vertex(piece.sewingOutline, letter.edge + 1)) * -1;
+        const std::vector<PatternPoint>& outline = outlines[bestPart].points;
+        const PatternPoint middle = (outline[bestEdge] + vertex(outline, bestEdge + 1)) * 0.5;
+        EdgeLetter placed{letter.letter, bestEdge, letter.text};
+        placed.text.centre = middle + inward * dot(letter.text.centre - a, inward);
+        placed.text.quarterTurns = 0;
+        placed.text.height = heightInside({placed.text.text}, placed.text.centre, letter.text.height, outline);
+        parts[bestPart].edgeLetters.push_back(placed);
     }
 }
 
-PatternPiece partBetween(const PatternPiece& piece, double bottom, double top, const Allowances& allowances) {
+PatternPiece partBetween(const PatternPiece& piece, double bottom, double top, const Allowances& allowances,
+                         TracedOutline& traced) {
     TracedOutline outline{piece.sewingOutline, {}};
     for (std::size_t i = 0; i < piece.sewingOutline.size(); ++i) outline.fromEdge.push_back(i);
     const PatternRect whole = boundingRect(piece.sewingOutline);
@@ -121,7 +161,7 @@ PatternPiece partBetween(const PatternPiece& piece, double bottom, double top, c
     part.cuttingOutline = allowanceOutline(part.sewingOutline, distances);
     for (const PatternSegment& mark : piece.marks)
         if (const auto kept = clipMark(mark, bottom, top)) part.marks.push_back(*kept);
-    shareWords(part, piece, outline, bottom, top);
+    traced = std::move(outline);
     return part;
 }
 
@@ -131,15 +171,33 @@ double nameHeightOf(const PatternPiece& piece) {
     return largestTextHeight;
 }
 
+// The piece's words other than its name, each on the part its centre lies
+// in (the first and last part take those beyond).
+std::vector<std::vector<std::string>> wordsByPart(const PatternPiece& piece, double bottom, double step, int parts) {
+    std::vector<std::vector<std::string>> words(static_cast<std::size_t>(parts));
+    for (const PatternText& label : piece.labels) {
+        if (label.text == piece.name) continue;
+        const int part = std::clamp(int(std::floor((label.centre.y - bottom) / step)), 0, parts - 1);
+        words[std::size_t(part)].push_back(label.text);
+    }
+    return words;
+}
+
 std::vector<PatternPiece> partsOf(const PatternPiece& piece, int parts, const Allowances& allowances) {
     const PatternRect whole = boundingRect(piece.sewingOutline);
     const double step = whole.height() / parts;
+    const std::vector<std::vector<std::string>> words = wordsByPart(piece, whole.bottom, step, parts);
     std::vector<PatternPiece> result;
+    std::vector<TracedOutline> outlines(static_cast<std::size_t>(parts));
     for (int i = 0; i < parts; ++i) {
         const double bottom = whole.bottom + i * step, top = i + 1 == parts ? whole.top : bottom + step;
-        result.push_back(partBetween(piece, bottom, top, allowances));
-        nameThePart(result.back(), piece, nameHeightOf(piece), i, parts);
+        result.push_back(partBetween(piece, bottom, top, allowances, outlines[std::size_t(i)]));
+        result.back().name = partName(piece.name, i + 1, parts);
+        std::vector<std::string> lines{result.back().name};
+        lines.insert(lines.end(), words[std::size_t(i)].begin(), words[std::size_t(i)].end());
+        layOutPartWords(result.back(), lines, nameHeightOf(piece));
     }
+    placeEdgeLetters(result, outlines, piece);
     return result;
 }
 
