@@ -2,6 +2,7 @@
 // in whole centimetres, reached by Tab, the cloth to buy shown for the
 // choices made, and the file written laid out on that roll.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFormLayout>
