@@ -10,6 +10,7 @@
 #include "cutting_pattern.h"
 #include "height_entry.h"
 #include "length_units.h"
+#include "roll_layout.h"
 
 namespace tarvel {
 
@@ -64,6 +65,15 @@ int hemAllowanceMmFromArgument(const QString& text) {
     throw UsageError{
         QCoreApplication::translate("CommandLine", "--hem-allowance must be 0 to 5 cm in millimetre steps, not '%1'")
             .arg(text)};
+}
+
+int rollWidthCmFromArgument(const QString& text) {
+    static const QRegularExpression digits(QStringLiteral("\\A[0-9]{1,3}\\z"));
+    const int cm = digits.match(text).hasMatch() ? text.toInt() : 0;
+    if (cm >= smallestRollWidthCm && cm <= largestRollWidthCm) return cm;
+    throw UsageError{QCoreApplication::translate(
+                         "CommandLine", "--roll-width must be a whole number of centimetres from %1 to %2, not '%3'")
+                         .arg(QString::number(smallestRollWidthCm), QString::number(largestRollWidthCm), text)};
 }
 
 }  // namespace tarvel

@@ -16,4 +16,7 @@ int heightFromArgument(const QString& text);
 int seamAllowanceMmFromArgument(const QString& text);
 int hemAllowanceMmFromArgument(const QString& text);
 
+// --roll-width: a whole number of centimetres, 50 to 320.
+int rollWidthCmFromArgument(const QString& text);
+
 }  // namespace tarvel

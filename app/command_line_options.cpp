@@ -40,6 +40,11 @@ CommandLineOptions::CommandLineOptions()
                                                "The hem allowance on the sail's outer edges, 0 to 5 cm in millimetre "
                                                "steps (default 2)."),
                    "CM"),
+      rollWidth("roll-width",
+                QCoreApplication::translate("CommandLine",
+                                            "Lay the pattern's pieces out along a roll of cloth this wide, 50 to 320 "
+                                            "cm, and say how many metres of it to buy."),
+                "CM"),
       paper(
           "paper",
           QCoreApplication::translate("CommandLine", "The paper of a tiled .pdf pattern: a4 (the default) or letter."),
@@ -57,7 +62,7 @@ CommandLineOptions::CommandLineOptions()
       json("json", QCoreApplication::translate("CommandLine", "With --dimensions, print them as one JSON object.")) {}
 
 std::vector<const QCommandLineOption*> CommandLineOptions::all() const {
-    return {&help,  &version,   &height, &pattern,    &seamAllowance, &hemAllowance,
+    return {&help,  &version,   &height, &pattern,    &seamAllowance, &hemAllowance, &rollWidth,
             &paper, &landscape, &plan,   &dimensions, &json};
 }
 

@@ -20,6 +20,7 @@ struct CommandLineOptions {
     QCommandLineOption pattern;
     QCommandLineOption seamAllowance;
     QCommandLineOption hemAllowance;
+    QCommandLineOption rollWidth;
     QCommandLineOption paper;
     QCommandLineOption landscape;
     QCommandLineOption plan;

@@ -15,6 +15,7 @@
 #include "pattern_formats.h"
 #include "pattern_title.h"
 #include "plan_pdf.h"
+#include "roll_layout.h"
 
 namespace tarvel {
 
@@ -69,11 +70,15 @@ int writePatternFile(const OutputRequest& request) {
     const int seamMm = seam ? seamAllowanceMmFromArgument(*seam) : 10;
     const std::optional<QString> hem = singleValue(request.parser, request.options.hemAllowance);
     const int hemMm = hem ? hemAllowanceMmFromArgument(*hem) : 20;
+    const std::optional<QString> rollWidth = singleValue(request.parser, request.options.rollWidth);
+    const std::optional<int> rollWidthCm =
+        rollWidth ? std::optional<int>(rollWidthCmFromArgument(*rollWidth)) : std::nullopt;
     const KiteDimensions dimensions = computeKiteDimensions(request.heightCm);
     if (const std::optional<PatternProblem> problem = cuttingPatternProblem(dimensions, seamMm, hemMm))
         throw UsageError{patternProblemText(*problem)};
 
-    const CuttingPattern pattern = computeCuttingPattern(dimensions, seamMm, hemMm);
+    CuttingPattern pattern = computeCuttingPattern(dimensions, seamMm, hemMm);
+    if (rollWidthCm) pattern = layOutOnRoll(pattern, *rollWidthCm);
     if (const std::optional<QString> reason = saveCuttingPattern(path, *format, pattern, paper))
         return reportCannotWrite(path, *reason);
     return 0;
@@ -115,7 +120,7 @@ int printDimensions(const OutputRequest& request) {
 std::vector<CommandLineOutput> commandLineOutputs(const CommandLineOptions& options) {
     // clang-format off
     return {
-        {&options.pattern,    Destination::FileNamedByOption, {&options.seamAllowance, &options.hemAllowance, &options.paper, &options.landscape},
+        {&options.pattern,    Destination::FileNamedByOption, {&options.seamAllowance, &options.hemAllowance, &options.rollWidth, &options.paper, &options.landscape},
          writePatternFile},
         {&options.plan,       Destination::FileNamedByOption, {}, writePlanFile, checkPlanFileName},
         {&options.dimensions, Destination::StandardOutput,    {&options.json}, printDimensions},

@@ -14,6 +14,7 @@ void benchFullPass();
 void benchPaintAndPrint();
 void benchPatternExport();
 void benchTiledPattern();
+void benchRollLayout();
 bool benchTiledPatternMemory();
 bool benchStartup(const char* platform, int runs);
 
@@ -35,6 +36,7 @@ int main(int argc, char* argv[]) {
         benchPaintAndPrint();
         benchPatternExport();
         benchTiledPattern();
+        benchRollLayout();
     }
     if (ownRuntime) rmdir(runtime);
     return ok ? 0 : 1;

@@ -31,6 +31,10 @@ struct CuttingPattern {
     double clothLengthMm = 0;
     // "Cloth needed: ... cm wide x ... cm long", the seam and the hem allowance.
     std::vector<PatternText> notes;
+    // Laid out on a roll this wide (layOutOnRoll), 0 as the fabric layout
+    // sheet lays it out. On a roll, the pieces too wide for it are in parts.
+    int rollWidthCm = 0;
+    int piecesSplit = 0;
 
     const PatternPiece& piece(PieceId id) const { return pieces.at(std::size_t(id)); }
     PatternPiece& piece(PieceId id) { return pieces.at(std::size_t(id)); }

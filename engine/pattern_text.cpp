@@ -1,5 +1,7 @@
 #include "pattern_text.h"
 
+#include <utility>
+
 namespace tarvel {
 
 TextExtent textExtent(double height, std::size_t characters, const TextMeasure& measure) {
@@ -11,7 +13,8 @@ TextExtent textExtent(const PatternText& text, const TextMeasure& measure) {
 }
 
 PatternRect textBox(const PatternText& text, const TextMeasure& measure) {
-    const TextExtent extent = textExtent(text, measure);
+    TextExtent extent = textExtent(text, measure);
+    if (text.quarterTurns % 2 != 0) std::swap(extent.halfWidth, extent.halfHeight);
     return {text.centre.x - extent.halfWidth, text.centre.y - extent.halfHeight, text.centre.x + extent.halfWidth,
             text.centre.y + extent.halfHeight};
 }

@@ -9,12 +9,14 @@
 
 namespace tarvel {
 
-// One line of text, centred on `centre` both ways, upright; `height` is
-// that of a capital letter, in mm.
+// One line of text, centred on `centre` both ways; `height` is that of a
+// capital letter, in mm. Upright, or turned a quarter counter-clockwise
+// (reading upward) on a piece laid out turned.
 struct PatternText {
     PatternPoint centre;
     double height = 0;
     std::string text;
+    int quarterTurns = 0;  // 0 or 1
 };
 
 // How wide a character and how tall a line are taken to be, in capital
@@ -45,7 +47,7 @@ struct TextExtent {
 // A line of `characters` characters whose capitals stand `height` tall.
 TextExtent textExtent(double height, std::size_t characters, const TextMeasure& measure);
 TextExtent textExtent(const PatternText& text, const TextMeasure& measure);
-// The box the line lies in, centred on it.
+// The box the line lies in, centred on it, turned with it.
 PatternRect textBox(const PatternText& text, const TextMeasure& measure);
 
 }  // namespace tarvel

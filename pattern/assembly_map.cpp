@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "cloth_on_roll.h"
 #include "page_drawing.h"
 #include "paper.h"
 #include "pattern_text_style.h"
@@ -74,18 +75,26 @@ private:
 
 QStringList AssemblyMapPage::assemblySentences() const {
     const std::size_t skipped = tiling_.tiles().size() - tiling_.printedCount();
-    return {tr("Seam allowance %1 cm, hem allowance %2 cm. After this map, %3 pages on %4 paper make the pattern "
-               "at true size, %5 columns by %6 rows; neighbouring pages overlap by %7 mm.")
-                .arg(patternSeamAllowanceText(pattern_), patternHemAllowanceText(pattern_))
-                .arg(pageCount_ - 1)
-                .arg(paperName(layout_))
-                .arg(tiling_.columns())
-                .arg(tiling_.rows())
-                .arg(tiling_.overlapMm()),
-            tr("Cut each page along its dashed trim lines at the left and top, lay it over its neighbours "
-               "with crosses on crosses, and tape it."),
-            skipped == 0 ? tr("Every page of the grid holds part of a piece.")
-                         : tr("The %1 grey, crossed-out pages hold nothing to cut and are not printed.").arg(skipped)};
+    QStringList sentences{
+        tr("Seam allowance %1 cm, hem allowance %2 cm. After this map, %3 pages on %4 paper make the pattern "
+           "at true size, %5 columns by %6 rows; neighbouring pages overlap by %7 mm.")
+            .arg(patternSeamAllowanceText(pattern_), patternHemAllowanceText(pattern_))
+            .arg(pageCount_ - 1)
+            .arg(paperName(layout_))
+            .arg(tiling_.columns())
+            .arg(tiling_.rows())
+            .arg(tiling_.overlapMm()),
+        tr("Cut each page along its dashed trim lines at the left and top, lay it over its neighbours "
+           "with crosses on crosses, and tape it."),
+        skipped == 0 ? tr("Every page of the grid holds part of a piece.")
+                     : tr("The %1 grey, crossed-out pages hold nothing to cut and are not printed.").arg(skipped)};
+    // Laid out on the builder's roll: what to buy, first.
+    if (pattern_.rollWidthCm > 0)
+        sentences.prepend(tr("Cloth: %1 m of a %2 cm roll (%3 % used).")
+                              .arg(QString::number(rollLengthCm(pattern_) / 100.0, 'f', 2))
+                              .arg(pattern_.rollWidthCm)
+                              .arg(percentOfRollUsed(pattern_)));
+    return sentences;
 }
 
 double AssemblyMapPage::drawHeading() const {

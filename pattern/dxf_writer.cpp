@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "dxf_object_owners.h"
 #include "pattern_layers.h"
@@ -127,12 +129,14 @@ private:
         out_.tableEnd();
 
         // Colours: cutting red, sewing white/black, marks blue, text green.
-        const std::pair<const char*, int> layers[] = {{"0", 7},
-                                                      {pattern_layer::sewing, 7},
-                                                      {pattern_layer::cutting, 1},
-                                                      {pattern_layer::marks, 5},
-                                                      {pattern_layer::text, 3}};
-        out_.tableLayers(static_cast<int>(std::size(layers)));
+        std::vector<std::pair<const char*, int>> layers = {{"0", 7},
+                                                           {pattern_layer::sewing, 7},
+                                                           {pattern_layer::cutting, 1},
+                                                           {pattern_layer::marks, 5},
+                                                           {pattern_layer::text, 3}};
+        // The roll, cyan, only where the pieces are laid out on one.
+        if (pattern_.rollWidthCm > 0) layers.push_back({pattern_layer::roll, 4});
+        out_.tableLayers(static_cast<int>(layers.size()));
         for (const auto& [name, colour] : layers)
             dxf_.writeLayer(out_, DL_LayerData(name, 0), DL_Attributes("", colour, -1, "CONTINUOUS", 1.0));
         out_.tableEnd();
@@ -163,6 +167,12 @@ private:
 
     void entities() {
         out_.sectionEntities();
+        if (pattern_.rollWidthCm > 0)
+            polyline({{0, 0},
+                      {pattern_.clothWidthMm, 0},
+                      {pattern_.clothWidthMm, pattern_.clothLengthMm},
+                      {0, pattern_.clothLengthMm}},
+                     pattern_layer::roll);
         for (const PatternPiece& piece : pattern_.pieces) {
             // With no allowance the cutting line is the sewing line, drawn once.
             if (pattern_.hasAllowance()) polyline(piece.sewingOutline, pattern_layer::sewing);
@@ -197,11 +207,16 @@ private:
         // 2). A reader that ignores the alignment starts the text at its
         // insertion point, so that is where the line as the engine lays it
         // out begins, on its baseline half a capital below the centre.
-        const double start = t.centre.x - textExtent(t, laidOutText).halfWidth, baseline = t.centre.y - t.height / 2;
-        dxf_.writeText(
-            out_,
-            DL_TextData(start, baseline, 0, t.centre.x, t.centre.y, 0, t.height, 1.0, 0, 1, 2, t.text, "Standard", 0.0),
-            onLayer(pattern_layer::text));
+        // Reading upward (a quarter turn, in radians as dxflib takes it), the
+        // line begins below its centre.
+        const double halfWidth = textExtent(t, laidOutText).halfWidth, halfHeight = t.height / 2;
+        const bool upward = t.quarterTurns % 2 != 0;
+        const PatternPoint start =
+            t.centre + (upward ? PatternPoint{halfHeight, -halfWidth} : PatternPoint{-halfWidth, -halfHeight});
+        dxf_.writeText(out_,
+                       DL_TextData(start.x, start.y, 0, t.centre.x, t.centre.y, 0, t.height, 1.0, 0, 1, 2, t.text,
+                                   "Standard", upward ? M_PI / 2 : 0.0),
+                       onLayer(pattern_layer::text));
     }
 
     const CuttingPattern& pattern_;

@@ -1,13 +1,17 @@
 #include "export_dialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLocale>
+#include <QSpinBox>
 #include <cmath>
 
 #include "length_units.h"
+#include "roll_cloth_label.h"
+#include "roll_layout.h"
 
 namespace tarvel {
 
@@ -15,9 +19,20 @@ QString ExportPatternDialog::title(Purpose purpose) {
     return purpose == Purpose::Export ? tr("Export Cutting Pattern") : tr("Print Cutting Pattern");
 }
 
-ExportPatternDialog::ExportPatternDialog(QWidget* parent, Purpose purpose) : QDialog(parent) {
+ExportPatternDialog::ExportPatternDialog(QWidget* parent, Purpose purpose, double panelAHeightCm) : QDialog(parent) {
     setWindowTitle(title(purpose));
     makeFields();
+    cloth_ = new RollClothLabel(panelAHeightCm, this);
+    // The roll's width matters on a roll only; the cloth follows every choice.
+    auto rollMatters = [this, panelAHeightCm] {
+        rollWidth_->setEnabled(onRoll_->isChecked());
+        if (panelAHeightCm > 0) cloth_->showFor(seamAllowanceMm(), hemAllowanceMm(), rollWidthCm());
+    };
+    rollMatters();
+    connect(onRoll_, &QCheckBox::toggled, this, rollMatters);
+    connect(rollWidth_, &QSpinBox::valueChanged, this, rollMatters);
+    connect(allowance_, &QDoubleSpinBox::valueChanged, this, rollMatters);
+    connect(hemAllowance_, &QDoubleSpinBox::valueChanged, this, rollMatters);
     // The paper matters for the tiled PDF only.
     auto paperMatters = [this] {
         const bool tiled = format() == PatternFormat::TiledPdf;
@@ -59,6 +74,12 @@ void ExportPatternDialog::makeFields() {
     orientation_->addItem(tr("Portrait"));
     orientation_->addItem(tr("Landscape"));
     orientation_->setAccessibleName(tr("Orientation"));
+    onRoll_ = new QCheckBox(tr("Lay out on a &roll"), this);
+    rollWidth_ = new QSpinBox(this);
+    rollWidth_->setRange(smallestRollWidthCm, largestRollWidthCm);
+    rollWidth_->setValue(defaultRollWidthCm);
+    rollWidth_->setSuffix(tr(" cm"));
+    rollWidth_->setAccessibleName(tr("Roll width"));
 }
 
 void ExportPatternDialog::layOut(Purpose purpose) {
@@ -71,6 +92,9 @@ void ExportPatternDialog::layOut(Purpose purpose) {
     form->addRow(tr("&Hem allowance:"), hemAllowance_);
     form->addRow(tr("&Paper:"), paper_);
     form->addRow(tr("&Orientation:"), orientation_);
+    form->addRow(onRoll_);
+    form->addRow(tr("Roll &width:"), rollWidth_);
+    form->addRow(cloth_);
     // A printer prints on its own paper: only the allowances are asked for.
     if (purpose == Purpose::Print) {
         form->setRowVisible(format_, false);
@@ -85,6 +109,8 @@ PatternFormat ExportPatternDialog::format() const { return PatternFormat(format_
 int ExportPatternDialog::seamAllowanceMm() const { return int(std::lround(millimetres(allowance_->value()))); }
 
 int ExportPatternDialog::hemAllowanceMm() const { return int(std::lround(millimetres(hemAllowance_->value()))); }
+
+int ExportPatternDialog::rollWidthCm() const { return onRoll_->isChecked() ? rollWidth_->value() : 0; }
 
 TiledPaper ExportPatternDialog::paper() const {
     return {Paper(paper_->currentData().toInt()), orientation_->currentIndex() == 1};

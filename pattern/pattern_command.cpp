@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "pattern_title.h"
+#include "roll_layout.h"
 
 namespace tarvel {
 
@@ -14,10 +15,11 @@ std::optional<PatternCommandStart> startPatternCommand(QWidget* parent, double p
         QMessageBox::information(parent, ExportPatternDialog::title(purpose), patternProblemText(*problem));
         return std::nullopt;
     }
-    ExportPatternDialog choices(parent, purpose);
+    ExportPatternDialog choices(parent, purpose, panelAHeightCm);
     if (choices.exec() != QDialog::Accepted) return std::nullopt;
-    return PatternCommandStart{choices.format(), choices.paper(),
-                               computeCuttingPattern(dimensions, choices.seamAllowanceMm(), choices.hemAllowanceMm())};
+    CuttingPattern pattern = computeCuttingPattern(dimensions, choices.seamAllowanceMm(), choices.hemAllowanceMm());
+    if (choices.rollWidthCm() > 0) pattern = layOutOnRoll(pattern, choices.rollWidthCm());
+    return PatternCommandStart{choices.format(), choices.paper(), std::move(pattern)};
 }
 
 }  // namespace tarvel

@@ -8,5 +8,7 @@ constexpr const char* sewing = "SEW";
 constexpr const char* cutting = "CUT";
 constexpr const char* marks = "MARK";
 constexpr const char* text = "TEXT";
+// The roll the pieces are laid out on, where they are.
+constexpr const char* roll = "ROLL";
 
 }  // namespace tarvel::pattern_layer

@@ -81,9 +81,18 @@ void CuttingPatternPainter::drawTexts(QPainter& painter, const QTransform& toDev
         // Text that cannot reach into the visible part is not laid out.
         const double capitalPx = text.height * scale;
         if (!textBox(text, drawnTextAtMost).meets(visible) || capitalPx <= 0) return;
-        textStyle(*painter.device(), capitalPx)
-            .drawCentred(painter, toDevice.map(QPointF(text.centre.x, text.centre.y)),
-                         QString::fromStdString(text.text));
+        const QPointF centre = toDevice.map(QPointF(text.centre.x, text.centre.y));
+        const PatternTextStyle& style = textStyle(*painter.device(), capitalPx);
+        if (text.quarterTurns % 2 == 0) {
+            style.drawCentred(painter, centre, QString::fromStdString(text.text));
+            return;
+        }
+        // Reading upward, on a piece laid out turned.
+        painter.save();
+        painter.translate(centre);
+        painter.rotate(-90);
+        style.drawCentred(painter, QPointF(0, 0), QString::fromStdString(text.text));
+        painter.restore();
     });
 }
 

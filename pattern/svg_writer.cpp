@@ -44,6 +44,7 @@ public:
         xml_.writeStartDocument();
         xml_.writeStartElement("svg");
         writeHeading();
+        if (pattern_.rollWidthCm > 0) writeRoll();
         writeLines();
         writeLabels();
         xml_.writeEndElement();
@@ -66,6 +67,18 @@ private:
                                                                   "hem allowance %2 cm: cut on the dashed lines, "
                                                                   "sew on the solid lines.")
                                           .arg(patternSeamAllowanceText(pattern_), patternHemAllowanceText(pattern_)));
+    }
+
+    // The roll's edges and the length of it used: the roll runs along x,
+    // its width down from the page's top edge.
+    void writeRoll() {
+        startLineLayer("roll", pattern_layer::roll, "#0000ff", "0.5");
+        xml_.writeEmptyElement("rect");
+        xml_.writeAttribute("x", "0");
+        xml_.writeAttribute("y", "0");
+        xml_.writeAttribute("width", mm(pattern_.clothWidthMm));
+        xml_.writeAttribute("height", mm(pattern_.clothLengthMm));
+        xml_.writeEndElement();
     }
 
     // Each kind of line a layer that drawing programs list. With no
@@ -158,6 +171,9 @@ private:
         xml_.writeAttribute("x", mm(t.centre.x));
         xml_.writeAttribute("y", y(t.centre.y - t.height / 2));
         xml_.writeAttribute("font-size", mm(t.height / viewerCapitalHeightPerEm));
+        // Reading upward on a piece laid out turned: turned about its centre.
+        if (t.quarterTurns % 2 != 0)
+            xml_.writeAttribute("transform", "rotate(-90 " + mm(t.centre.x) + ' ' + y(t.centre.y) + ')');
         xml_.writeCharacters(QString::fromStdString(t.text));
         xml_.writeEndElement();
     }

@@ -168,7 +168,8 @@ QRectF TilePage::noteCorner(const PatternTile& tile, QSizeF block) const {
     // The pattern's words on this page, in page millimetres.
     std::vector<QRectF> words;
     forEachText(pattern_, [&](const PatternText& text) {
-        const TextExtent extent = textExtent(text, tileNoteClearance);
+        TextExtent extent = textExtent(text, tileNoteClearance);
+        if (text.quarterTurns % 2 != 0) std::swap(extent.halfWidth, extent.halfHeight);
         const QPointF centre(text.centre.x - tile.area.left, tile.area.top - text.centre.y);
         const QPointF half(extent.halfWidth, extent.halfHeight);
         const QRectF box(centre - half, centre + half);

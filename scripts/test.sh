@@ -12,7 +12,7 @@ test_packages=(
     orca speech-dispatcher python3-speechd dbus-bin   # the real screen reader
     clang libclang-rt-14-dev                          # sanitizers and fuzzing
     dpkg-dev file qt6-qpa-plugins desktop-file-utils appstream  # the Debian package
-    python3-ezdxf librsvg2-bin                        # cutting pattern files read back
+    python3-ezdxf python3-shapely librsvg2-bin        # cutting pattern files read back
     weston xwayland qt6-wayland                       # a Wayland session with XWayland
     qt6-l10n-tools                                    # lupdate: the texts ready for translation
     dosfstools fusefat                                # a vfat file system, without O_TMPFILE

@@ -53,14 +53,19 @@ def check_dxf(path, expected):
     if doc.header.get("$INSUNITS") != 4:
         fail("$INSUNITS is %r, not 4 (mm)" % doc.header.get("$INSUNITS"))
     layers = [layer.dxf.name for layer in doc.layers]
-    for name in ("SEW", "CUT", "MARK", "TEXT"):
+    on_roll = expected.get("rollWidthMm", 0) > 0
+    for name in ("SEW", "CUT", "MARK", "TEXT") + (("ROLL",) if on_roll else ()):
         if name not in layers:
             fail("no layer %s among %s" % (name, layers))
+    if not on_roll and "ROLL" in layers:
+        fail("a ROLL layer in a pattern laid out as the fabric layout sheet shows")
 
     entities = list(doc.modelspace())
     by_layer = Counter((e.dxf.layer, e.dxftype()) for e in entities)
     allowed = {("SEW", "LWPOLYLINE"), ("SEW", "POLYLINE"), ("CUT", "LWPOLYLINE"), ("CUT", "POLYLINE"),
                ("MARK", "LINE"), ("TEXT", "TEXT")}
+    if on_roll:
+        allowed |= {("ROLL", "LWPOLYLINE"), ("ROLL", "POLYLINE")}
     stray = [key for key in by_layer if key not in allowed]
     if stray:
         fail("unexpected entities: %s" % stray)
@@ -110,10 +115,44 @@ def check_dxf(path, expected):
     check_marks([((e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y))
                  for e in entities if e.dxftype() == "LINE" and e.dxf.layer == "MARK"], expected, "DXF")
     check_dxf_texts([e for e in entities if e.dxftype() == "TEXT"], expected)
+    if on_roll:
+        rolls = [dxf_outline(e) for e in entities if e.dxf.layer == "ROLL"]
+        cuts = [dxf_outline(e) for e in entities if e.dxf.layer == "CUT"]
+        if len(rolls) != 1:
+            fail("%d outlines on ROLL, not one" % len(rolls))
+        check_on_roll(rolls[0], cuts, expected)
     print("DXF %s: ezdxf %s, audit %d errors, %d fixes; $INSUNITS %d; layers %s" % (
         Path(path).name, ezdxf.__version__, len(auditor.errors), len(auditor.fixes),
         doc.header.get("$INSUNITS"), ", ".join(layers)))
     print("  entities: " + ", ".join("%s %s: %d" % (layer, kind, n) for (layer, kind), n in sorted(by_layer.items())))
+
+
+def dxf_outline(e):
+    if e.dxftype() == "LWPOLYLINE":
+        return [(p[0], p[1]) for p in e.get_points("xy")]
+    return [(v.dxf.location.x, v.dxf.location.y) for v in e.vertices]
+
+
+def check_on_roll(roll, cuts, expected):
+    """The roll is the rectangle (0, 0) to (L, W); every cutting outline lies
+    on it, and no two overlap (shapely, to a hundredth of a square mm)."""
+    from shapely.geometry import Polygon, box
+
+    length, width = expected["clothWidthMm"], expected["rollWidthMm"]
+    if not same_outline(roll, [(0, 0), (length, 0), (length, width), (0, width)]):
+        fail("the roll is %s, not (0, 0) to (%.1f, %.1f)" % (roll, length, width))
+    polygons = [Polygon(c) for c in cuts]
+    if not all(p.is_valid and p.exterior.is_simple for p in polygons):
+        fail("a cutting outline that is not a simple polygon")
+    sheet = box(0, 0, length, width).buffer(TOLERANCE_MM)
+    for p in polygons:
+        if not sheet.contains(p):
+            fail("a cutting outline reaches off the roll: %s" % (p.bounds,))
+    worst = max((a.intersection(b).area for i, a in enumerate(polygons) for b in polygons[i + 1:]), default=0)
+    if worst > 0.01:
+        fail("two cutting outlines overlap by %.3f mm2" % worst)
+    print("  on a %.0f mm roll, %.0f mm used: %d cutting outlines on it, the largest overlap %.6f mm2" % (
+        width, length, len(polygons), worst))
 
 
 def inside_convex(point, outline):
@@ -239,9 +278,15 @@ def check_dxf_texts(texts, expected):
         if abs(t.dxf.height - height) > TOLERANCE_MM:
             fail("%r is %.2f mm tall, not %.2f" % (name, t.dxf.height, height))
         width = len(name) * expected["characterWidth"] * height
-        from_start = [(insert.x, insert.y), (insert.x + width, insert.y), (insert.x + width, insert.y + height),
-                      (insert.x, insert.y + height)]
-        middle = (insert.x + width / 2, insert.y + height / 2)
+        # Reading upward, a line runs along y from its insertion point.
+        upward = want.get("quarterTurns", 0) % 2 == 1
+        if abs(t.dxf.rotation - (90 if upward else 0)) > 1e-6:
+            fail("%r is turned %.3f degrees" % (name, t.dxf.rotation))
+        along, across = ((0, 1), (-1, 0)) if upward else ((1, 0), (0, 1))
+        def at(a, b):
+            return (insert.x + along[0] * a + across[0] * b, insert.y + along[1] * a + across[1] * b)
+        from_start = [at(0, 0), at(width, 0), at(width, height), at(0, height)]
+        middle = at(width / 2, height / 2)
         if abs(middle[0] - centre[0]) > TOLERANCE_MM or abs(middle[1] - centre[1]) > TOLERANCE_MM:
             fail("%r starting at its insertion point (%.2f, %.2f) is centred at (%.2f, %.2f), not (%.2f, %.2f)" % (
                 name, insert.x, insert.y, *middle, *centre))
@@ -360,8 +405,20 @@ def check_svg_layers(path, expected):
     root = ElementTree.parse(path).getroot()
     layers = {g.get(INKSCAPE + "label"): g for g in root.findall(SVG + "g")
               if g.get(INKSCAPE + "groupmode") == "layer"}
-    if sorted(layers) != ["CUT", "MARK", "SEW", "TEXT"]:
-        fail("the SVG's layers are %s, not CUT, MARK, SEW and TEXT" % sorted(layers))
+    on_roll = expected.get("rollWidthMm", 0) > 0
+    wanted_layers = sorted(["CUT", "MARK", "SEW", "TEXT"] + (["ROLL"] if on_roll else []))
+    if sorted(layers) != wanted_layers:
+        fail("the SVG's layers are %s, not %s" % (sorted(layers), ", ".join(wanted_layers)))
+    if on_roll:
+        rects = list(layers["ROLL"].iter(SVG + "rect"))
+        if len(rects) != 1:
+            fail("%d rectangles on the SVG's ROLL layer, not one" % len(rects))
+        r = rects[0]
+        x, y, w, h = (float(r.get(k)) for k in ("x", "y", "width", "height"))
+        # From the page's top edge down: y up in the pattern.
+        roll = [(x, expected["clothLengthMm"] - y - h), (x + w, expected["clothLengthMm"] - y - h),
+                (x + w, expected["clothLengthMm"] - y), (x, expected["clothLengthMm"] - y)]
+        check_on_roll(roll, svg_outlines(layers["CUT"], expected["clothLengthMm"]), expected)
     drawn = [e for e in root.iter() if e.tag in (SVG + "polygon", SVG + "polyline", SVG + "path", SVG + "text")]
     in_layers = [e for g in layers.values() for e in g.iter() if e in drawn]
     if len(in_layers) != len(drawn):

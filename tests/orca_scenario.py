@@ -11,6 +11,8 @@ step, what Orca spoke:
   say-all         the sheet is read with its figures' meanings and units
   Escape          the main window comes back
   Alt+H, About    the menu stays open and the About box's text is spoken
+  export dialog   Tab reaches "Lay out on a roll"; checked, Tab reaches the
+                  roll's width, spoken with its unit
 
 Usage: orca_scenario.py <calculator program> [<folder for the transcript>]
 Prints what Orca said at each step; fails on the first step that is wrong.
@@ -115,6 +117,35 @@ def main():
         scenario.mark("About closed")
         scenario.key("Return")
         expect(scenario, "About closed", lambda t: "Panel A height" in t, "the height field again")
+        scenario.quiet(1.0)
+
+        scenario.mark("Export dialog")
+        scenario.key("alt+f", delay_ms=300)
+        scenario.key("p")
+        expect(scenario, "Export dialog", lambda t: "Export Cutting Pattern" in t, "the export dialog")
+        scenario.quiet(1.0)
+
+        # Format, seam allowance, hem allowance; the paper is not asked for an SVG.
+        scenario.mark("Tab to the roll")
+        scenario.key("Tab", "Tab", "Tab", delay_ms=600)
+        expect(scenario, "Tab to the roll", lambda t: "Lay out on a roll" in t, "the roll's check box")
+        scenario.quiet(1.0)
+
+        scenario.mark("roll chosen")
+        scenario.key("space")
+        expect(scenario, "roll chosen", lambda t: "checked" in t, "the check box checked")
+        scenario.quiet(1.0)
+
+        scenario.mark("Tab to the roll's width")
+        scenario.key("Tab")
+        expect(scenario, "Tab to the roll's width", lambda t: "Roll width" in t and "150 cm" in t,
+               "the roll's width with its unit")
+        scenario.quiet(1.0)
+
+        scenario.mark("export dialog closed")
+        scenario.key("Escape")
+        expect(scenario, "export dialog closed", lambda t: MAIN_TITLE in t or "Panel A height" in t,
+               "the main window again")
         scenario.quiet(1.0)
     except StepFailed as error:
         failure = error

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "convex_polygon.h"
 #include "cutting_pattern.h"
 
 namespace pattern_files {
@@ -20,6 +21,17 @@ inline QJsonArray points(const std::vector<tarvel::PatternPoint>& outline) {
     return array;
 }
 
+// The piece the notes stand in: panel A, or on a roll the part of it that
+// carries them.
+inline std::size_t notesPiece(const tarvel::CuttingPattern& pattern) {
+    if (pattern.rollWidthCm == 0 || pattern.notes.empty()) return std::size_t(tarvel::PieceId::PanelA);
+    for (std::size_t i = 0; i < pattern.pieces.size(); ++i) {
+        const tarvel::PatternRect box = tarvel::boundingRect(pattern.pieces[i].sewingOutline);
+        if (pattern.pieces[i].name.rfind("Panel A", 0) == 0 && box.contains(pattern.notes.front().centre)) return i;
+    }
+    return std::size_t(tarvel::PieceId::PanelA);
+}
+
 // Every text in the order the files write them: its words, its centre and
 // capital height (mm, y up) and the piece it stands in (panel A for the notes).
 inline QJsonArray texts(const tarvel::CuttingPattern& pattern) {
@@ -28,11 +40,12 @@ inline QJsonArray texts(const tarvel::CuttingPattern& pattern) {
         array.append(QJsonObject{{"text", QString::fromStdString(t.text)},
                                  {"centre", QJsonArray{t.centre.x, t.centre.y}},
                                  {"height", t.height},
+                                 {"quarterTurns", t.quarterTurns},
                                  {"piece", int(piece)}});
     };
     for (std::size_t i = 0; i < pattern.pieces.size(); ++i)
         forEachText(pattern.pieces[i], [&](const tarvel::PatternText& t) { add(t, i); });
-    for (const tarvel::PatternText& note : pattern.notes) add(note, std::size_t(tarvel::PieceId::PanelA));
+    for (const tarvel::PatternText& note : pattern.notes) add(note, notesPiece(pattern));
     return array;
 }
 
@@ -69,6 +82,7 @@ inline void writeExpectation(const tarvel::CuttingPattern& pattern, const QStrin
                                   {"texts", int(piece.labels.size() + piece.edgeLetters.size())}});
     const QJsonObject expected{{"clothWidthMm", pattern.clothWidthMm},
                                {"clothLengthMm", pattern.clothLengthMm},
+                               {"rollWidthMm", pattern.rollWidthCm * 10},
                                {"seamAllowanceMm", pattern.seamAllowanceMm},
                                {"hemAllowanceMm", pattern.hemAllowanceMm},
                                {"notes", int(pattern.notes.size())},

@@ -172,6 +172,13 @@ void TestCommandLine::badCommandLines_data() {
     QTest::newRow("hem allowance given twice")
         << QStringList{"--height", "100", "--pattern", "p.svg", "--hem-allowance", "1", "--hem-allowance", "2"}
         << "tarvel: --hem-allowance is given more than once";
+    // The roll's width: whole centimetres from 50 to 320, by the same kind of rule.
+    const QString rollRule = "tarvel: --roll-width must be a whole number of centimetres from 50 to 320, not ";
+    for (const char* bad : {"49", "321", "0", "150.5", "1e2", "+150", "-150", " 150", "150cm", "", "wide", "0150"})
+        QTest::addRow("roll width '%s'", bad)
+            << QStringList{"--height", "150", "--pattern", "p.svg", "--roll-width", bad} << rollRule + "'" + bad + "'";
+    QTest::newRow("roll width without pattern") << QStringList{"--height", "100", "--roll-width", "150"}
+                                                << "tarvel: --roll-width goes with --pattern";
     // Exactly one line, whatever the arguments hold and whatever Qt makes of its own.
     QTest::newRow("a newline in a file name") << QStringList{"--height", "100", "--pattern", "two\nlines.png"}
                                               << "tarvel: --pattern needs a file ending in .svg, .dxf or .pdf, not "

@@ -9,6 +9,7 @@
 #include "pattern_formats.h"
 #include "pattern_files.h"
 #include "pattern_writers.h"
+#include "roll_layout.h"
 
 using namespace tarvel;
 
@@ -17,6 +18,8 @@ class TestPatternFiles : public QObject {
 private slots:
     void readBackByOtherPrograms_data();
     void readBackByOtherPrograms();
+    void readBackOnARoll_data();
+    void readBackOnARoll();
     void writersReportARefusingDevice();
     void dxfNumbersIgnoreTheLocale();
     void dxfObjectsAreOwnedByTheDictionaryListingThem();
@@ -41,6 +44,29 @@ void TestPatternFiles::readBackByOtherPrograms() {
     QFETCH(int, allowance);
     QFETCH(int, hem);
     const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(height), allowance, hem);
+    QTemporaryDir dir;
+    const QString svg = dir.filePath("pattern.svg"), dxf = dir.filePath("pattern.dxf");
+    QCOMPARE(saveCuttingPattern(svg, PatternFormat::Svg, pattern), std::nullopt);
+    QCOMPARE(saveCuttingPattern(dxf, PatternFormat::Dxf, pattern), std::nullopt);
+    pattern_files::check(pattern, dir.path(), {"--dxf", dxf, "--svg", svg});
+}
+
+// Laid out on a roll: the ROLL frame in both files, every cut on it, none
+// overlapping, read back by ezdxf and shapely; pieces in parts among them.
+void TestPatternFiles::readBackOnARoll_data() {
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("rollWidth");
+    QTest::newRow("150 cm on 150 cm") << 150 << 150;
+    QTest::newRow("200 cm on 137 cm, upper triangles in parts") << 200 << 137;
+    QTest::newRow("250 cm on 160 cm") << 250 << 160;
+    QTest::newRow("800 cm on 320 cm") << 800 << 320;
+    QTest::newRow("100 cm on 50 cm") << 100 << 50;
+}
+
+void TestPatternFiles::readBackOnARoll() {
+    QFETCH(int, height);
+    QFETCH(int, rollWidth);
+    const CuttingPattern pattern = layOutOnRoll(computeCuttingPattern(computeKiteDimensions(height), 10, 20), rollWidth);
     QTemporaryDir dir;
     const QString svg = dir.filePath("pattern.svg"), dxf = dir.filePath("pattern.dxf");
     QCOMPARE(saveCuttingPattern(svg, PatternFormat::Svg, pattern), std::nullopt);
