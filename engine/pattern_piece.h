@@ -45,12 +45,18 @@ struct PatternPiece {
     std::vector<PatternPoint> sewingOutline;
     std::vector<EdgeKind> edgeKinds;  // of sewing edge i, from vertex i to the next
     std::vector<PatternPoint> cuttingOutline;
-    std::vector<PatternSegment> marks;  // nose band, darts, ties, notches, grain line
+    std::vector<PatternSegment> marks;      // nose band, darts, ties, notches
+    std::vector<PatternSegment> grainLine;  // a double arrow along the weave: shaft, then heads
     std::vector<PatternText> labels;    // name, count, panel A height, ...
     std::vector<EdgeLetter> edgeLetters;
 };
 
 using TextVisitor = std::function<void(const PatternText&)>;
+using MarkVisitor = std::function<void(const PatternSegment&)>;
+
+// Every mark line of the piece as every drawing of it draws them: its marks,
+// then its grain line.
+void forEachMark(const PatternPiece& piece, const MarkVisitor& visit);
 
 // Every text of the piece, in the order every drawing of it writes them:
 // its labels, then its edge letters.

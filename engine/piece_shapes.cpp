@@ -13,6 +13,7 @@ void transformPiece(PatternPiece& piece, const Transform& f) {
     for (PatternPoint& p : piece.sewingOutline) p = f(p);
     for (PatternPoint& p : piece.cuttingOutline) p = f(p);
     for (PatternSegment& s : piece.marks) s = {f(s.from), f(s.to)};
+    for (PatternSegment& s : piece.grainLine) s = {f(s.from), f(s.to)};
 }
 
 // A notch: across the edge at `at`, from the cutting line to a little inside

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 
 #include "convex_polygon.h"
+#include "sewing_marks.h"
 #include "text_fitting.h"
 
 namespace tarvel {
@@ -58,6 +60,18 @@ void addJoinNotches(PatternPiece& part, PatternPoint from, PatternPoint to, doub
     for (double share : {1.0 / 3, 2.0 / 3}) {
         const PatternPoint at = from + (to - from) * share;
         part.marks.push_back({at + outward * allowance, at - outward * depth});
+    }
+}
+
+// The join makes new seam ends (its own two, and where it cuts a seam):
+// each gets its notch as every seam end does; the piece's own seam ends
+// brought their notches along.
+void addNotchesAtNewSeamEnds(PatternPiece& part, const Allowances& allowances) {
+    for (const PatternSegment& notch : seamEndNotches(part, allowances)) {
+        const bool present = std::any_of(part.marks.begin(), part.marks.end(), [&](const PatternSegment& mark) {
+            return length(mark.from - notch.from) < 1e-6 && length(mark.to - notch.to) < 1e-6;
+        });
+        if (!present) part.marks.push_back(notch);
     }
 }
 
@@ -141,6 +155,30 @@ void placeEdgeLetters(std::vector<PatternPiece>& parts, const std::vector<Traced
     }
 }
 
+// Each part carries its own grain line, along the piece's: parallel to the
+// part's longest edge that runs the piece's grain way (the join, at worst,
+// when the piece's grain runs along the roll), clear of the part's words.
+void addPartGrainLine(PatternPiece& part, const PatternPiece& piece) {
+    if (piece.grainLine.empty()) return;
+    const PatternPoint grain = unit(piece.grainLine.front().to - piece.grainLine.front().from);
+    std::size_t along = part.sewingOutline.size();
+    double longest = 0;
+    for (std::size_t i = 0; i < part.sewingOutline.size(); ++i) {
+        const PatternPoint edge = vertex(part.sewingOutline, i + 1) - part.sewingOutline[i];
+        const double size = length(edge);
+        if (size > longest && std::abs(edge.x * grain.y - edge.y * grain.x) < 1e-9 * size) {
+            longest = size;
+            along = i;
+        }
+    }
+    if (along == part.sewingOutline.size())
+        throw std::logic_error("piece split: no edge of " + part.name + " runs along its piece's grain");
+    std::vector<PatternRect> keepClear;
+    forEachText(part, [&keepClear](const PatternText& text) { keepClear.push_back(textBox(text, drawnTextAtMost)); });
+    for (const PatternSegment& mark : part.marks) keepClear.push_back(boundingRect(mark));
+    part.grainLine = grainLine(part, along, keepClear);
+}
+
 PatternPiece partBetween(const PatternPiece& piece, double bottom, double top, const Allowances& allowances,
                          TracedOutline& traced) {
     TracedOutline outline{piece.sewingOutline, {}};
@@ -161,6 +199,7 @@ PatternPiece partBetween(const PatternPiece& piece, double bottom, double top, c
     part.cuttingOutline = allowanceOutline(part.sewingOutline, distances);
     for (const PatternSegment& mark : piece.marks)
         if (const auto kept = clipMark(mark, bottom, top)) part.marks.push_back(*kept);
+    addNotchesAtNewSeamEnds(part, allowances);
     traced = std::move(outline);
     return part;
 }
@@ -198,6 +237,7 @@ std::vector<PatternPiece> partsOf(const PatternPiece& piece, int parts, const Al
         layOutPartWords(result.back(), lines, nameHeightOf(piece));
     }
     placeEdgeLetters(result, outlines, piece);
+    for (PatternPiece& part : result) addPartGrainLine(part, piece);
     return result;
 }
 

@@ -40,6 +40,7 @@ void turnPiece(PatternPiece& piece, PieceTurn turn, PatternPoint by) {
     for (PatternPoint& p : piece.sewingOutline) p = f(p);
     for (PatternPoint& p : piece.cuttingOutline) p = f(p);
     for (PatternSegment& s : piece.marks) s = {f(s.from), f(s.to)};
+    for (PatternSegment& s : piece.grainLine) s = {f(s.from), f(s.to)};
     for (PatternText& label : piece.labels) turnText(label, turn, by);
     for (EdgeLetter& letter : piece.edgeLetters) turnText(letter.text, turn, by);
     if (turn.mirrored) reverseEdges(piece);

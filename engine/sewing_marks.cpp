@@ -187,7 +187,7 @@ void addSewingMarks(PatternPiece& piece, const Allowances& allowances, std::size
     for (const PatternSegment& notch : seamEndNotches(piece, allowances)) piece.marks.push_back(notch);
     std::vector<PatternRect> keepClear = texts;
     for (const PatternSegment& mark : piece.marks) keepClear.push_back(boundingRect(mark));
-    for (const PatternSegment& stroke : grainLine(piece, grainEdge, keepClear)) piece.marks.push_back(stroke);
+    piece.grainLine = grainLine(piece, grainEdge, keepClear);
 }
 
 }  // namespace tarvel

@@ -33,9 +33,8 @@ std::vector<PatternSegment> seamEndNotches(const PatternPiece& piece, const Allo
 std::vector<PatternSegment> grainLine(const PatternPiece& piece, std::size_t edge,
                                       const std::vector<PatternRect>& keepClear);
 
-// The piece's notches, then its grain line, added to its marks. The grain
-// line keeps clear of `texts` (as drawn at most) and of the marks already
-// on the piece.
+// The piece's notches, added to its marks, and its grain line. The grain
+// line keeps clear of `texts` (as drawn at most) and of the piece's marks.
 void addSewingMarks(PatternPiece& piece, const Allowances& allowances, std::size_t grainEdge,
                     const std::vector<PatternRect>& texts);
 

@@ -177,9 +177,10 @@ private:
             // With no allowance the cutting line is the sewing line, drawn once.
             if (pattern_.hasAllowance()) polyline(piece.sewingOutline, pattern_layer::sewing);
             polyline(piece.cuttingOutline, pattern_layer::cutting);
-            for (const PatternSegment& s : piece.marks)
+            forEachMark(piece, [this](const PatternSegment& s) {
                 dxf_.writeLine(out_, DL_LineData(s.from.x, s.from.y, 0, s.to.x, s.to.y, 0),
                                onLayer(pattern_layer::marks));
+            });
             forEachText(piece, [this](const PatternText& t) { text(t); });
         }
         for (const PatternText& note : pattern_.notes) text(note);

@@ -68,8 +68,9 @@ void CuttingPatternPainter::drawLines(QPainter& painter, const QTransform& toDev
         painter.setPen(outline);
         painter.drawPolyline(devicePolygon(piece.sewingOutline, toDevice));
         painter.setPen(mark);
-        for (const PatternSegment& s : piece.marks)
+        forEachMark(piece, [&](const PatternSegment& s) {
             painter.drawLine(toDevice.map(QPointF(s.from.x, s.from.y)), toDevice.map(QPointF(s.to.x, s.to.y)));
+        });
     }
 }
 

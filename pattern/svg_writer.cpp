@@ -94,7 +94,7 @@ private:
             for (const PatternPiece& piece : pattern_.pieces) polygon(piece.sewingOutline);
         xml_.writeEndElement();
         startLineLayer("marks", pattern_layer::marks, "#000000", "0.25");
-        for (const PatternPiece& piece : pattern_.pieces) marks(piece.marks);
+        for (const PatternPiece& piece : pattern_.pieces) marks(piece);
         xml_.writeEndElement();
     }
 
@@ -156,11 +156,12 @@ private:
         return points;
     }
 
-    void marks(const std::vector<PatternSegment>& segments) {
-        if (segments.empty()) return;
+    void marks(const PatternPiece& piece) {
         QString path;
-        for (const PatternSegment& s : segments)
+        forEachMark(piece, [&](const PatternSegment& s) {
             path += "M" + mm(s.from.x) + ',' + y(s.from.y) + "L" + mm(s.to.x) + ',' + y(s.to.y);
+        });
+        if (path.isEmpty()) return;
         xml_.writeEmptyElement("path");
         xml_.writeAttribute("d", path);
     }

@@ -55,6 +55,12 @@ inline QJsonArray segments(const std::vector<tarvel::PatternSegment>& marks) {
     return array;
 }
 
+inline std::vector<tarvel::PatternSegment> allMarks(const tarvel::PatternPiece& piece) {
+    std::vector<tarvel::PatternSegment> lines;
+    tarvel::forEachMark(piece, [&lines](const tarvel::PatternSegment& s) { lines.push_back(s); });
+    return lines;
+}
+
 inline QJsonArray edgeKinds(const tarvel::PatternPiece& piece) {
     QJsonArray array;
     for (tarvel::EdgeKind kind : piece.edgeKinds) array.append(kind == tarvel::EdgeKind::Seam ? "seam" : "hem");
@@ -63,10 +69,24 @@ inline QJsonArray edgeKinds(const tarvel::PatternPiece& piece) {
 
 // The edge a piece's grain runs along: panel A's height A, each triangle's
 // leg on the seam to panel A (D on the upper ones, E on the lower ones).
+// A part of a piece split for the roll may hold none of these letters: its
+// grain runs along its longest edge parallel to its arrow's shaft.
 inline int grainEdge(const tarvel::PatternPiece& piece) {
     for (const tarvel::EdgeLetter& e : piece.edgeLetters)
         if (e.letter == 'A' || e.letter == 'D' || e.letter == 'E') return int(e.edge);
-    return -1;
+    if (piece.grainLine.empty()) return -1;
+    const tarvel::PatternPoint shaft = piece.grainLine.front().to - piece.grainLine.front().from;
+    int along = -1;
+    double longest = 0;
+    for (std::size_t i = 0; i < piece.sewingOutline.size(); ++i) {
+        const tarvel::PatternPoint edge = tarvel::vertex(piece.sewingOutline, i + 1) - piece.sewingOutline[i];
+        const double size = tarvel::length(edge);
+        if (size > longest && std::abs(edge.x * shaft.y - edge.y * shaft.x) < 1e-9 * size * tarvel::length(shaft)) {
+            longest = size;
+            along = int(i);
+        }
+    }
+    return along;
 }
 
 inline void writeExpectation(const tarvel::CuttingPattern& pattern, const QString& path) {
@@ -77,8 +97,8 @@ inline void writeExpectation(const tarvel::CuttingPattern& pattern, const QStrin
                                   {"cutting", points(piece.cuttingOutline)},
                                   {"edgeKinds", edgeKinds(piece)},
                                   {"grainEdge", grainEdge(piece)},
-                                  {"marks", int(piece.marks.size())},
-                                  {"markSegments", segments(piece.marks)},
+                                  {"marks", int(piece.marks.size() + piece.grainLine.size())},
+                                  {"markSegments", segments(allMarks(piece))},
                                   {"texts", int(piece.labels.size() + piece.edgeLetters.size())}});
     const QJsonObject expected{{"clothWidthMm", pattern.clothWidthMm},
                                {"clothLengthMm", pattern.clothLengthMm},

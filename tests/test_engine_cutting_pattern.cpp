@@ -432,8 +432,9 @@ void TestEngineCuttingPattern::panelAMarks() {
     auto local = [&](PatternPoint v) { return minus(v, origin); };
     const double top = d.SailA * 10, bandLine = top - d.SailH * 10;
     // Band line, four darts (two sides each), six ties, two notches; then the
-    // notches at both ends of both seams and the grain line's five strokes.
-    QCOMPARE(p.marks.size(), std::size_t(1 + 8 + 6 + 2 + 4 + 5));
+    // notches at both ends of both seams; the grain line has five strokes of its own.
+    QCOMPARE(p.marks.size(), std::size_t(1 + 8 + 6 + 2 + 4));
+    QCOMPARE(p.grainLine.size(), std::size_t(5));
     QVERIFY(std::abs(local(p.marks[0].from).y - bandLine) < 1e-9);
     QVERIFY(std::abs(local(p.marks[0].to).x - d.SailB * 10) < 1e-9);
     for (int i = 1; i <= 4; ++i) {
@@ -469,8 +470,9 @@ void TestEngineCuttingPattern::segmentNOnEdgeF() {
         const PatternPoint topCorner = corner(p.sewingOutline, f + 1);
         const PatternPoint fDirection = minus(corner(p.sewingOutline, f), topCorner);
         // The two notches of segment N first; then those at both ends of both
-        // seams and the grain line's five strokes.
-        QCOMPARE(p.marks.size(), std::size_t(2 + 4 + 5));
+        // seams. The grain line's five strokes are its own.
+        QCOMPARE(p.marks.size(), std::size_t(2 + 4));
+        QCOMPARE(p.grainLine.size(), std::size_t(5));
         double along[2];
         for (int i = 0; i < 2; ++i) {
             // Where each notch crosses the sewing line F.

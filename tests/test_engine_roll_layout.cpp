@@ -282,19 +282,24 @@ private slots:
         const PatternPiece &lower = parts[0], &upper = parts[1];
         const double join = boundingRect(lower.sewingOutline).top;
         int joins = 0;
+        std::vector<double> joinEnds;
         for (std::size_t i = 0; i < lower.sewingOutline.size(); ++i) {
             const PatternPoint a = lower.sewingOutline[i], b = vertex(lower.sewingOutline, i + 1);
             if (std::abs(a.y - join) > 1e-9 || std::abs(b.y - join) > 1e-9) continue;
             ++joins;
+            joinEnds = {a.x, b.x};
             QVERIFY(lower.edgeKinds[i] == EdgeKind::Seam);
         }
         QCOMPARE(joins, 1);
         // The cut runs the seam allowance beyond the join, on both sides.
         QVERIFY(std::abs(boundingRect(lower.cuttingOutline).top - (join + seam)) < 1e-6 || seam == 0);
-        auto crossings = [join](const PatternPiece& part) {
+        // Across the join between its ends (the notches at its ends are
+        // those of every seam end).
+        auto crossings = [join, joinEnds](const PatternPiece& part) {
             std::vector<double> xs;
             for (const PatternSegment& mark : part.marks)
-                if (std::abs(mark.from.x - mark.to.x) < 1e-9 && (mark.from.y - join) * (mark.to.y - join) < 0)
+                if (std::abs(mark.from.x - mark.to.x) < 1e-9 && (mark.from.y - join) * (mark.to.y - join) < 0 &&
+                    std::abs(mark.from.x - joinEnds[0]) > 1e-6 && std::abs(mark.from.x - joinEnds[1]) > 1e-6)
                     xs.push_back(mark.from.x);
             std::sort(xs.begin(), xs.end());
             return xs;
@@ -342,6 +347,11 @@ private slots:
             for (std::size_t i = 0; i < piece.marks.size(); ++i) {
                 QVERIFY(near(turned.marks[i].from, moved(piece.marks[i].from)));
                 QVERIFY(near(turned.marks[i].to, moved(piece.marks[i].to)));
+            }
+            QCOMPARE(turned.grainLine.size(), piece.grainLine.size());
+            for (std::size_t i = 0; i < piece.grainLine.size(); ++i) {
+                QVERIFY(near(turned.grainLine[i].from, moved(piece.grainLine[i].from)));
+                QVERIFY(near(turned.grainLine[i].to, moved(piece.grainLine[i].to)));
             }
             for (std::size_t i = 0; i < piece.labels.size(); ++i) {
                 QVERIFY(near(turned.labels[i].centre, moved(piece.labels[i].centre)));

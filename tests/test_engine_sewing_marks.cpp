@@ -49,17 +49,17 @@ std::size_t grainEdge(const PatternPiece& p) {
     return edgeNamed(p, p.name.rfind("Upper", 0) == 0 ? 'D' : 'E');
 }
 
-// The double arrow among the piece's marks: a shaft parallel to the edge,
+// The piece's grain line as a double arrow: a shaft parallel to the edge,
 // at each end of which two strokes start. Its five strokes, the shaft first.
 std::vector<PatternSegment> doubleArrowAlong(const PatternPiece& p, std::size_t edge) {
     const PatternPoint along = unit(minus(corner(p.sewingOutline, edge + 1), corner(p.sewingOutline, edge)));
     auto startsAt = [](const PatternSegment& s, PatternPoint at) { return length(minus(s.from, at)) < tolerance; };
-    for (const PatternSegment& shaft : p.marks) {
+    for (const PatternSegment& shaft : p.grainLine) {
         if (segmentLength(shaft) < tolerance || std::abs(cross(unit(minus(shaft.to, shaft.from)), along)) > 1e-9)
             continue;
         std::vector<PatternSegment> arrow{shaft};
         for (PatternPoint end : {shaft.from, shaft.to})
-            for (const PatternSegment& s : p.marks)
+            for (const PatternSegment& s : p.grainLine)
                 if (&s != &shaft && startsAt(s, end)) arrow.push_back(s);
         if (arrow.size() == 5) return arrow;
     }
@@ -159,8 +159,10 @@ void TestEngineSewingMarks::notchesAtBothEndsOfEverySeam() {
 
 void TestEngineSewingMarks::everyMarkInsideItsCuttingLine() {
     const CuttingPattern pattern = patternOf(fetchCase());
-    for (const PatternPiece& p : pattern.pieces)
-        for (const PatternSegment& s : p.marks)
+    for (const PatternPiece& p : pattern.pieces) {
+        std::vector<PatternSegment> lines;
+        forEachMark(p, [&lines](const PatternSegment& s) { lines.push_back(s); });
+        for (const PatternSegment& s : lines)
             for (double t : {0.0, 0.5, 1.0})
                 QVERIFY2(insideConvex(p.cuttingOutline, s.from + minus(s.to, s.from) * t),
                          qPrintable(QString("a mark of %1 at (%2, %3) - (%4, %5)")
@@ -169,6 +171,7 @@ void TestEngineSewingMarks::everyMarkInsideItsCuttingLine() {
                                         .arg(s.from.y)
                                         .arg(s.to.x)
                                         .arg(s.to.y)));
+    }
 }
 
 // One double arrow on every piece: a shaft parallel to the edge it names, a
