@@ -17,12 +17,15 @@ struct CommandLineOptions {
     QCommandLineOption help;
     QCommandLineOption version;
     QCommandLineOption height;
+    QCommandLineOption area;
     QCommandLineOption pattern;
     QCommandLineOption seamAllowance;
     QCommandLineOption hemAllowance;
     QCommandLineOption paper;
     QCommandLineOption landscape;
     QCommandLineOption plan;
+    QCommandLineOption cutList;
+    QCommandLineOption lineAllowance;
     QCommandLineOption dimensions;
     QCommandLineOption json;
 

@@ -52,9 +52,9 @@ const std::vector<BridleLine> lines{
 // Each total adds a length that does not scale once for each side of the
 // kite: 828 cm a side for the classic bridle, 414 cm for each cascade kind.
 const std::vector<LineKindTotal> kinds{
-    {LineKind::ClassicLine,      "classic bridle line",    &K::ClassicBridleTotal,      828 * 2},
-    {LineKind::CascadePrimary,   "cascade primary line",   &K::CascadePrimariesTotal,   414 * 2},
-    {LineKind::CascadeSecondary, "cascade secondary line", &K::CascadeSecondariesTotal, 414 * 2},
+    {LineKind::ClassicLine,      Bridle::Classic, "classic bridle line",    &K::ClassicBridleTotal,      828 * 2},
+    {LineKind::CascadePrimary,   Bridle::Cascade, "cascade primary line",   &K::CascadePrimariesTotal,   414 * 2},
+    {LineKind::CascadeSecondary, Bridle::Cascade, "cascade secondary line", &K::CascadeSecondariesTotal, 414 * 2},
 };
 // clang-format on
 

@@ -30,6 +30,7 @@ struct BridleLine {
 
 struct LineKindTotal {
     LineKind kind;
+    Bridle bridle;
     const char* name;      // "classic bridle line", for files that scripts read
     Quantity sheetTotal;   // m, the total the sheets show for this kind
     double fixedLengthCm;  // the length that does not scale, within sheetTotal

@@ -64,7 +64,7 @@ void TestCommandLine::badCommandLines_data() {
     QTest::newRow("empty height") << QStringList{"--height", "", "--pattern", "p.svg"} << heightRule + "''";
     QTest::newRow("height given twice") << QStringList{"--height", "100", "--height", "200", "--pattern", "p.svg"}
                                         << "tarvel: --height is given more than once";
-    QTest::newRow("no height") << QStringList{"--pattern", "p.svg"} << "tarvel: --pattern needs --height H";
+    QTest::newRow("no height") << QStringList{"--pattern", "p.svg"} << "tarvel: --pattern needs --height H or --area M2";
     QTest::newRow("height alone") << QStringList{"--height", "100"}
                                   << "tarvel: --height needs something to write, such as --pattern FILE";
     QTest::newRow("unknown option") << QStringList{"--height", "100", "--colour", "red", "--pattern", "p.svg"}
@@ -126,7 +126,7 @@ void TestCommandLine::badCommandLines_data() {
                                     << "tarvel: unexpected argument 'extra'";
     QTest::newRow("plan not a PDF") << QStringList{"--height", "100", "--plan", "plan.svg"}
                                     << "tarvel: --plan needs a file ending in .pdf, not 'plan.svg'";
-    QTest::newRow("plan without height") << QStringList{"--plan", "plan.pdf"} << "tarvel: --plan needs --height H";
+    QTest::newRow("plan without height") << QStringList{"--plan", "plan.pdf"} << "tarvel: --plan needs --height H or --area M2";
     QTest::newRow("plan without file") << QStringList{"--height", "100", "--plan"}
                                        << "tarvel: Missing value after '--plan'.";
     QTest::newRow("plan given twice") << QStringList{"--height", "100", "--plan", "a.pdf", "--plan", "b.pdf"}
@@ -137,7 +137,7 @@ void TestCommandLine::badCommandLines_data() {
         << QStringList{"--height", "100", "--pattern", "p.svg", "--plan", "plan"}
         << "tarvel: --plan needs a file ending in .pdf, not 'plan'";
     QTest::newRow("dimensions without height") << QStringList{"--dimensions"}
-                                               << "tarvel: --dimensions needs --height H";
+                                               << "tarvel: --dimensions needs --height H or --area M2";
     QTest::newRow("dimensions in words") << QStringList{"--height", "tall", "--dimensions"} << heightRule + "'tall'";
     QTest::newRow("json without dimensions") << QStringList{"--height", "100", "--json"}
                                              << "tarvel: --json goes with --dimensions";
@@ -187,6 +187,36 @@ void TestCommandLine::badCommandLines_data() {
         << QStringList{"-platform", "no-such-platform", "--height", "801", "--dimensions"} << heightRule + "'801'";
     QTest::newRow("dimensions with a value") << QStringList{"--height", "100", "--dimensions=all"}
                                              << "tarvel: Unexpected value after '--dimensions'.";
+    // --area stands instead of --height, never beside it.
+    const QString areaRule = "tarvel: --area must be a sail area in square metres above 0 and at most 77.30, not ";
+    QTest::newRow("height and area") << QStringList{"--height", "150", "--area", "3", "--dimensions"}
+                                     << "tarvel: --height and --area cannot be given together";
+    QTest::newRow("area and height, area first") << QStringList{"--area", "3", "--plan", "p.pdf", "--height", "150"}
+                                                 << "tarvel: --height and --area cannot be given together";
+    QTest::newRow("area alone") << QStringList{"--area", "3"}
+                                << "tarvel: --area needs something to write, such as --pattern FILE";
+    QTest::newRow("area given twice") << QStringList{"--area", "3", "--area", "4", "--dimensions"}
+                                      << "tarvel: --area is given more than once";
+    for (const char* bad : {"0", "0.0", "77.31", "100", "-1", "nan", "inf", "3,0", "3 ", "1e1", "", ".", "+3"})
+        QTest::addRow("area '%s'", bad) << QStringList{"--area=" + QString(bad), "--pattern", "p.svg"}
+                                        << areaRule + "'" + bad + "'";
+    QTest::newRow("cut list without height") << QStringList{"--cut-list", "l.csv"}
+                                             << "tarvel: --cut-list needs --height H or --area M2";
+    QTest::newRow("cut list of another kind") << QStringList{"--height", "150", "--cut-list", "l.txt"}
+                                              << "tarvel: --cut-list needs a file ending in .pdf, .csv or .json, not "
+                                                 "'l.txt'";
+    QTest::newRow("cut list without extension") << QStringList{"--area", "3", "--cut-list", "lines"}
+                                                << "tarvel: --cut-list needs a file ending in .pdf, .csv or .json, "
+                                                   "not 'lines'";
+    const QString lineRule = "tarvel: --line-allowance must be 0 to 30 cm in millimetre steps, not ";
+    for (const char* bad : {"30.1", "-1", "0.25", "5,5", "nan", "1e1", "", "-session"})
+        QTest::addRow("line allowance '%s'", bad)
+            << QStringList{"--height", "150", "--cut-list", "l.csv", "--line-allowance", bad} << lineRule + "'" + bad + "'";
+    QTest::newRow("line allowance without cut list") << QStringList{"--height", "150", "--line-allowance", "5"}
+                                                     << "tarvel: --line-allowance goes with --cut-list";
+    QTest::newRow("cut list and plan in one file")
+        << QStringList{"--height", "150", "--plan", "x.pdf", "--cut-list", "./x.pdf"}
+        << "tarvel: --plan 'x.pdf' and --cut-list './x.pdf' are the same file";
 }
 
 void TestCommandLine::badCommandLines() {
@@ -243,6 +273,11 @@ void TestCommandLine::goodExports_data() {
                                          << "k.svg" << 333 << 0 << 0;
     QTest::newRow("largest hem") << QStringList{"--height", "800", "--pattern", "k.dxf", "--hem-allowance", "5"}
                                  << "k.dxf" << 800 << 10 << 50;
+    // The height whose sail area is closest: 3 m² is 158 cm (3.013 m²), 77.3 m² the largest kite.
+    QTest::newRow("by area") << QStringList{"--area", "3", "--pattern", "k.svg"} << "k.svg" << 158 << 10 << 20;
+    QTest::newRow("by area, decimal point") << QStringList{"--pattern=k.dxf", "--area=0.5"} << "k.dxf" << 64 << 10 << 20;
+    QTest::newRow("by the largest area") << QStringList{"--area", "77.30", "--pattern", "k.dxf"} << "k.dxf" << 800 << 10
+                                         << 20;
 }
 
 void TestCommandLine::goodExports() {
@@ -274,10 +309,14 @@ void TestCommandLine::writeFailureExitsWithOne_data() {
                                                  << "No such file or directory";
     QTest::newRow("tiled PDF on a full disk") << "--pattern" << "kite.pdf" << "64k" << "No space left on device";
     QTest::newRow("plan on a full disk") << "--plan" << "plan.pdf" << "12k" << "No space left on device";
+    QTest::newRow("cut list in a missing folder") << "--cut-list" << "no-such-folder/lines.csv" << ""
+                                                  << "No such file or directory";
+    QTest::newRow("cut list PDF on a full disk") << "--cut-list" << "lines.pdf" << "12k" << "No space left on device";
     // Longer than Qt reads an extension in, and than the system takes.
     const QString tooLong(32768, 'a');
     QTest::newRow("pattern name too long") << "--pattern" << tooLong + ".svg" << "" << "File name too long";
     QTest::newRow("plan name too long") << "--plan" << tooLong + ".pdf" << "" << "File name too long";
+    QTest::newRow("cut list name too long") << "--cut-list" << tooLong + ".json" << "" << "File name too long";
     QTest::newRow("pattern name too long, not an extension of ours") << "--pattern" << tooLong + ".png" << ""
                                                                      << "File name too long";
 }
@@ -307,7 +346,8 @@ void TestCommandLine::helpAndVersion() {
     QCOMPARE(help.status, 0);
     for (const char* option : {"--height <H>", "--pattern <FILE>", "--seam-allowance <CM>", "--version",
                                "--paper <PAPER>", "--landscape",
-                               "--plan <FILE>", "--dimensions", "--json"})
+                               "--plan <FILE>", "--dimensions", "--json", "--area <M2>", "--cut-list <FILE>",
+                               "--line-allowance <CM>"})
         QVERIFY2(QString::fromUtf8(help.out).contains(option), help.out.constData());
     const test::ProgramRun version = runTarvel({"--version"}, dir.path());
     QCOMPARE(version.status, 0);
@@ -362,6 +402,8 @@ void TestCommandLine::planFiles_data() {
                                       << QStringList{"k.svg", "PLAN.PDF"} << "PLAN.PDF" << 800;
     QTest::newRow("plan at height 0") << QStringList{"--height", "0", "--plan", "plan.pdf"} << QStringList{"plan.pdf"}
                                       << "plan.pdf" << 0;
+    QTest::newRow("plan by area") << QStringList{"--area", "10", "--plan", "plan.pdf"} << QStringList{"plan.pdf"}
+                                  << "plan.pdf" << 288;
 }
 
 void TestCommandLine::planFiles() {
