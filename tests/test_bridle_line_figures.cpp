@@ -47,6 +47,7 @@ QStringList sheetFigures(const Windows& windows, Bridle bridle, const std::strin
 
 // The QUANTITY label on each line's row, as the calculation sheets place them.
 QString quantityLabel(Bridle bridle, const std::string& line) {
+    // clang-format off
     static const QHash<QString, QString> classic{
         {"A1", "Qty2(2)"},   {"A2", "Qty2(0)"},   {"A3", "Qty2(1)"},   {"A4", "Qty2(3)"},   {"A5", "Qty2(4)"},
         {"A6", "Qty2(5)"},   {"A7", "Qty2(6)"},   {"A8", "Qty2(7)"},   {"A9", "Qty2(8)"},   {"A10", "Qty2(9)"},
@@ -58,6 +59,7 @@ QString quantityLabel(Bridle bridle, const std::string& line) {
         {"A11", "Qty2(12)"}, {"A12", "Qty2(12)"}, {"B1", "Qty2(15)"},  {"B2", "Qty2(15)"},  {"B3", "Qty2(17)"},
         {"B4", "Qty2(17)"},  {"B5", "Qty2(19)"},  {"B6", "Qty2(19)"},  {"A primary", "Qty9(1)"},
         {"B primary", "Qty9(14)"}};
+    // clang-format on
     return (bridle == Bridle::Classic ? classic : cascade).value(QString::fromStdString(line));
 }
 
