@@ -54,7 +54,7 @@ LineCutList computeLineCutList(const KiteDimensions& record, double allowanceCm)
     LineCutList list{record.PanelAHeight, allowanceCm, cutRows(record, allowanceCm), {}, {}};
     for (const LineKindTotal& kind : lineKinds()) list.toBuy.push_back(lineToBuy(record, kind, allowanceCm));
     for (const BridleLine& line : bridleLines())
-        list.checks.push_back({line.bridle, line.name, record.*line.finishedLength, line.count});
+        list.checks.push_back({line.bridle, line.kind, line.name, record.*line.finishedLength, line.count});
     return list;
 }
 

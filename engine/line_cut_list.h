@@ -35,6 +35,7 @@ struct LineToBuy {
 
 struct LineCheck {
     Bridle bridle;
+    LineKind kind;
     std::string name;
     double finishedCm;
     int count;

@@ -87,8 +87,8 @@ std::string lineCutListCsv(const LineCutList& list, double sailAreaM2) {
         writeCsvRow(out, {"buy", bridle, kind.name, "", count, "total to buy", tenths(buy.totalM), "m"});
     }
     for (const LineCheck& check : list.checks)
-        writeCsvRow(out, {"check", bridleName(check.bridle), "", check.name, std::to_string(check.count),
-                          "finished length", tenths(check.finishedCm), "cm"});
+        writeCsvRow(out, {"check", bridleName(check.bridle), lineKind(check.kind).name, check.name,
+                          std::to_string(check.count), "finished length", tenths(check.finishedCm), "cm"});
     return out.str();
 }
 
@@ -107,7 +107,8 @@ std::string lineCutListJson(const LineCutList& list, double sailAreaM2) {
                       ", \"fixedLength\": " + jsonFigure(tenths(line.fixedM), "m") +
                       ", \"totalToBuy\": " + jsonFigure(tenths(line.totalM), "m") + "}");
     for (const LineCheck& line : list.checks)
-        check.push_back("{\"bridle\": " + jsonString(bridleName(line.bridle)) + ", \"line\": " + jsonString(line.name) +
+        check.push_back("{\"bridle\": " + jsonString(bridleName(line.bridle)) +
+                        ", \"kind\": " + jsonString(lineKind(line.kind).name) + ", \"line\": " + jsonString(line.name) +
                         ", \"count\": " + std::to_string(line.count) +
                         ", \"finishedLength\": " + jsonFigure(tenths(line.finishedCm), "cm") + "}");
     return "{\n  \"panelAHeight\": " + jsonFigure(whole(list.panelAHeightCm), "cm") +

@@ -73,6 +73,7 @@ def check_csv(path, dims, allowance, label):
             check(abs(float(r["value"]) - float(finished["value"]) - 2 * allowance) <= 0.051,
                   f"{label}: cutting length of {r['lines']}")
         if r["section"] == "check":
+            check(r["kind"] in KINDS, f"{label}: kind of the check of {r['lines']}")
             name = quantity(r["bridle"], "", r["lines"])
             check(r["value"] == dims[name]["text"], f"{label}: check of {name}")
     check(counted == {"classic bridle line": 36, "cascade primary line": 18, "cascade secondary line": 36},
@@ -101,6 +102,7 @@ def check_json(path, rows, dims, label):
               f"{label}: lines {item['lines']}")
         check(item["finishedLength"] == {"value": float(csv_row["value"]), "unit": "cm"}, f"{label}: {item}")
     for item in data["check"]:
+        check(item["kind"] in KINDS, f"{label}: kind of {item}")
         name = quantity(item["bridle"], "", item["line"])
         check(f"{item['finishedLength']['value']:.1f}" == dims[name]["text"], f"{label}: check {name}")
     for item in data["buy"]:

@@ -182,6 +182,7 @@ void TestEngineLineCutList::checkListIsEveryFinishedLine() {
         QCOMPARE(list.checks[i].finishedCm, record.*line.finishedLength);
         QCOMPARE(list.checks[i].count, line.count);
         QVERIFY(list.checks[i].bridle == line.bridle);
+        QVERIFY(list.checks[i].kind == line.kind);
     }
 }
 
