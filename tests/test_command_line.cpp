@@ -35,6 +35,8 @@ private slots:
     void tiledPdfExports();
     void planFiles_data();
     void planFiles();
+    void cutListPdfs_data();
+    void cutListPdfs();
     void outputsNamingOneFile_data();
     void outputsNamingOneFile();
     void namesNotInUtf8_data();
@@ -428,6 +430,43 @@ void TestCommandLine::planFiles() {
     const QRegularExpression title(QString("^Title: +Tarvel plan, panel A height %1 cm$").arg(height),
                                    QRegularExpression::MultilineOption);
     QVERIFY2(title.match(text).hasMatch(), qPrintable(text));
+}
+
+// The cut list as a PDF, read back by poppler: its title names the height
+// taken, by --height or by --area, and the table holds the cutting length of
+// lines A2 to A8 with the allowance asked for.
+void TestCommandLine::cutListPdfs_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QString>("a2ToA8");  // finished and cutting length, cm
+    QTest::newRow("150 cm") << QStringList{"--height", "150", "--cut-list", "l.pdf"} << 150 << "184.4 +5.0 +194.4";
+    QTest::newRow("3 m², 12.5 cm") << QStringList{"--area", "3", "--cut-list", "L.PDF", "--line-allowance", "12.5"}
+                                   << 158 << "194.2 +12.5 +219.2";
+    QTest::newRow("with the plan") << QStringList{"--plan", "p.pdf", "--cut-list", "l.pdf", "--area", "10",
+                                                  "--line-allowance", "0"}
+                                   << 288 << "354.0 +0.0 +354.0";
+}
+
+void TestCommandLine::cutListPdfs() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, height);
+    QFETCH(QString, a2ToA8);
+    QTemporaryDir dir;
+    const test::ProgramRun run = runTarvel(arguments, dir.path());
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QCOMPARE(run.err, QString());
+    const QString file = arguments.at(arguments.indexOf("--cut-list") + 1);
+    QProcess info;
+    info.start("pdfinfo", {dir.filePath(file)});
+    QVERIFY(info.waitForFinished(60000));
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(text.contains(QString("Tarvel bridle line cut list, panel A height %1 cm").arg(height)), qPrintable(text));
+    QProcess words;
+    words.start("pdftotext", {"-layout", dir.filePath(file), "-"});
+    QVERIFY(words.waitForFinished(60000));
+    const QString content = QString::fromUtf8(words.readAllStandardOutput());
+    QVERIFY2(QRegularExpression("A2, A3, A4, A5, A6, A7, A8 +" + a2ToA8 + " +14").match(content).hasMatch(),
+             qPrintable(content));
 }
 
 // Two outputs naming one file through links and folders: refused before
