@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "application_name.h"
+#include "area_sizing.h"
 #include "command_line_numbers.h"
 #include "command_line_options.h"
 #include "command_line_outputs.h"
@@ -61,18 +62,29 @@ void checkFilesApart(const QCommandLineParser& parser, const std::vector<const C
     }
 }
 
+// The height asked for by --height, or the one --area picks; a usage error
+// for both or neither.
+double askedHeight(const QCommandLineParser& parser, const CommandLineOptions& options,
+                   const std::vector<const CommandLineOutput*>& asked) {
+    const std::optional<QString> height = singleValue(parser, options.height);
+    const std::optional<QString> area = singleValue(parser, options.area);
+    if (height && area)
+        throw UsageError{QCoreApplication::translate("CommandLine", "--height and --area cannot be given together")};
+    if (asked.empty())
+        throw UsageError{
+            QCoreApplication::translate("CommandLine", "%1 needs something to write, such as --pattern FILE")
+                .arg(optionName(area ? options.area : options.height))};
+    if (!height && !area)
+        throw UsageError{QCoreApplication::translate("CommandLine", "%1 needs --height H or --area M2")
+                             .arg(optionName(*asked.front()->option))};
+    if (area) return *heightForArea(areaFromArgument(*area));
+    return double(heightFromArgument(*height));
+}
+
 int produceOutputs(const QCommandLineParser& parser, const CommandLineOptions& options) {
     const std::vector<CommandLineOutput> outputs = commandLineOutputs(options);
     const std::vector<const CommandLineOutput*> asked = outputsAskedFor(parser, outputs);
-    const std::optional<QString> height = singleValue(parser, options.height);
-    if (asked.empty())
-        throw UsageError{
-            QCoreApplication::translate("CommandLine", "--height needs something to write, such as --pattern FILE")};
-    if (!height)
-        throw UsageError{
-            QCoreApplication::translate("CommandLine", "%1 needs --height H").arg(optionName(*asked.front()->option))};
-
-    const OutputRequest request{parser, options, double(heightFromArgument(*height))};
+    const OutputRequest request{parser, options, askedHeight(parser, options, asked)};
     for (const CommandLineOutput* output : asked)
         if (output->checkArguments) output->checkArguments(request);
     checkFilesApart(parser, asked);

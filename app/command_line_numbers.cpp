@@ -6,11 +6,13 @@
 #include <cmath>
 #include <optional>
 
+#include "area_sizing.h"
 #include "command_line_problems.h"
 #include "cutting_pattern.h"
 #include "height_entry.h"
 #include "length_units.h"
 #include "roll_layout.h"
+#include "line_cut_list.h"
 
 namespace tarvel {
 
@@ -42,12 +44,12 @@ int heightFromArgument(const QString& text) {
 
 namespace {
 
-// An allowance in whole millimetres, or nothing when `text` is not 0 to 5 cm
-// in millimetre steps: the one rule for every allowance.
-std::optional<int> allowanceMm(const QString& text) {
+// An allowance in whole millimetres, or nothing when `text` is not 0 to
+// `maximumMm` in millimetre steps: the one rule for every allowance.
+std::optional<int> allowanceMm(const QString& text, int maximumMm = maxSeamAllowanceMm) {
     const std::optional<double> cm = plainDecimal(text);
     const double mm = cm ? millimetres(*cm) : 0;
-    if (!cm || *cm > centimetres(maxSeamAllowanceMm) || std::abs(mm - std::round(mm)) > 1e-9) return std::nullopt;
+    if (!cm || *cm > centimetres(maximumMm) || std::abs(mm - std::round(mm)) > 1e-9) return std::nullopt;
     return int(std::lround(mm));
 }
 
@@ -74,6 +76,24 @@ int rollWidthCmFromArgument(const QString& text) {
     throw UsageError{QCoreApplication::translate(
                          "CommandLine", "--roll-width must be a whole number of centimetres from %1 to %2, not '%3'")
                          .arg(QString::number(smallestRollWidthCm), QString::number(largestRollWidthCm), text)};
+}
+
+double areaFromArgument(const QString& text) {
+    const std::optional<double> area = plainDecimal(text);
+    if (!area || !isSizableArea(*area))
+        throw UsageError{
+            QCoreApplication::translate("CommandLine",
+                                        "--area must be a sail area in square metres above 0 and at most %1, not '%2'")
+                .arg(QString::number(largestSailArea() + AreaHalfDisplayStep, 'f', 2), text)};
+    return *area;
+}
+
+double lineAllowanceCmFromArgument(const QString& text) {
+    if (const std::optional<int> mm = allowanceMm(text, int(millimetres(MaximumLineAllowanceCm))))
+        return centimetres(*mm);
+    throw UsageError{
+        QCoreApplication::translate("CommandLine", "--line-allowance must be 0 to 30 cm in millimetre steps, not '%1'")
+            .arg(text)};
 }
 
 }  // namespace tarvel

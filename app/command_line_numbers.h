@@ -12,6 +12,13 @@ namespace tarvel {
 // --height: a whole number of centimetres, 0 to MaximumHeight.
 int heightFromArgument(const QString& text);
 
+// --area: square metres above 0, at most half a display step above the
+// largest kite's area.
+double areaFromArgument(const QString& text);
+
+// --line-allowance: 0 to 30 cm in millimetre steps, returned in centimetres.
+double lineAllowanceCmFromArgument(const QString& text);
+
 // --seam-allowance: 0 to 5 cm in millimetre steps, returned in millimetres.
 int seamAllowanceMmFromArgument(const QString& text);
 int hemAllowanceMmFromArgument(const QString& text);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "area_sizing.h"
 #include "height_entry.h"
 
 namespace tarvel {
@@ -25,6 +26,12 @@ CommandLineOptions::CommandLineOptions()
     : help({"h", "help"}, QCoreApplication::translate("CommandLine", "Show this help and exit.")),
       version({"v", "version"}, QCoreApplication::translate("CommandLine", "Show the program's version and exit.")),
       height("height", heightHelp(), "H"),
+      area("area",
+           QCoreApplication::translate("CommandLine",
+                                       "Instead of --height: the sail area in square metres, above 0 and at most %1; "
+                                       "the whole height whose sail area is closest is taken.")
+               .arg(QString::number(largestSailArea() + AreaHalfDisplayStep, 'f', 2)),
+           "M2"),
       pattern("pattern",
               QCoreApplication::translate("CommandLine",
                                           "Write the sail's cutting pieces at true size to FILE, an .svg or a .dxf "
@@ -55,6 +62,16 @@ CommandLineOptions::CommandLineOptions()
            QCoreApplication::translate("CommandLine",
                                        "Write the whole plan, the eight sheets one to a page, to FILE.pdf."),
            "FILE"),
+      cutList("cut-list",
+              QCoreApplication::translate("CommandLine",
+                                          "Write the bridle lines to cut, the line to buy and the check list of "
+                                          "finished lengths to FILE: a .pdf, .csv or .json file."),
+              "FILE"),
+      lineAllowance("line-allowance",
+                    QCoreApplication::translate("CommandLine",
+                                                "The allowance for a knot or loop at each end of every bridle line, "
+                                                "0 to 30 cm in millimetre steps (default 5)."),
+                    "CM"),
       dimensions("dimensions",
                  QCoreApplication::translate("CommandLine",
                                              "Print every dimension of the kite: name, text as the sheets show it with "
@@ -62,8 +79,9 @@ CommandLineOptions::CommandLineOptions()
       json("json", QCoreApplication::translate("CommandLine", "With --dimensions, print them as one JSON object.")) {}
 
 std::vector<const QCommandLineOption*> CommandLineOptions::all() const {
-    return {&help,  &version,   &height, &pattern,    &seamAllowance, &hemAllowance, &rollWidth,
-            &paper, &landscape, &plan,   &dimensions, &json};
+    return {&help,       &version,      &height,        &area,  &pattern,   &seamAllowance, &hemAllowance,
+            &rollWidth,  &paper,        &landscape,     &plan,  &cutList,   &lineAllowance, &dimensions,
+            &json};
 }
 
 void CommandLineOptions::addTo(QCommandLineParser& parser) const {

@@ -17,6 +17,7 @@ struct CommandLineOptions {
     QCommandLineOption help;
     QCommandLineOption version;
     QCommandLineOption height;
+    QCommandLineOption area;
     QCommandLineOption pattern;
     QCommandLineOption seamAllowance;
     QCommandLineOption hemAllowance;
@@ -24,6 +25,8 @@ struct CommandLineOptions {
     QCommandLineOption paper;
     QCommandLineOption landscape;
     QCommandLineOption plan;
+    QCommandLineOption cutList;
+    QCommandLineOption lineAllowance;
     QCommandLineOption dimensions;
     QCommandLineOption json;
 

@@ -12,6 +12,7 @@
 #include "command_line_problems.h"
 #include "cutting_pattern.h"
 #include "kite_quantities.h"
+#include "line_cut_list_file.h"
 #include "pattern_formats.h"
 #include "pattern_title.h"
 #include "plan_pdf.h"
@@ -101,6 +102,30 @@ int writePlanFile(const OutputRequest& request) {
     return 0;
 }
 
+// The list's format, and its allowance where given, before anything is written.
+void checkCutListArguments(const OutputRequest& request) {
+    const QString path = *singleValue(request.parser, request.options.cutList);
+    if (const std::optional<QString> allowance = singleValue(request.parser, request.options.lineAllowance))
+        lineAllowanceCmFromArgument(*allowance);
+    if (nameTooLong(path)) return;  // writeCutListFile reports it
+    if (!lineCutListFormatOfFile(path))
+        throw UsageError{QCoreApplication::translate("CommandLine",
+                                                     "--cut-list needs a file ending in .pdf, .csv or .json, not '%1'")
+                             .arg(path)};
+}
+
+// At height 0 too: the fixed lengths of the totals are still line to buy.
+int writeCutListFile(const OutputRequest& request) {
+    const QString path = *singleValue(request.parser, request.options.cutList);
+    if (const std::optional<QString> reason = nameTooLong(path)) return reportCannotWrite(path, *reason);
+    const std::optional<QString> allowance = singleValue(request.parser, request.options.lineAllowance);
+    const double allowanceCm = allowance ? lineAllowanceCmFromArgument(*allowance) : DefaultLineAllowanceCm;
+    if (const std::optional<QString> reason =
+            saveLineCutList(path, *lineCutListFormatOfFile(path), request.heightCm, allowanceCm))
+        return reportCannotWrite(path, *reason);
+    return 0;
+}
+
 int printDimensions(const OutputRequest& request) {
     const KiteDimensions record = computeKiteDimensions(request.heightCm);
     const bool json = request.parser.isSet(request.options.json);
@@ -123,6 +148,7 @@ std::vector<CommandLineOutput> commandLineOutputs(const CommandLineOptions& opti
         {&options.pattern,    Destination::FileNamedByOption, {&options.seamAllowance, &options.hemAllowance, &options.rollWidth, &options.paper, &options.landscape},
          writePatternFile},
         {&options.plan,       Destination::FileNamedByOption, {}, writePlanFile, checkPlanFileName},
+        {&options.cutList,    Destination::FileNamedByOption, {&options.lineAllowance}, writeCutListFile, checkCutListArguments},
         {&options.dimensions, Destination::StandardOutput,    {&options.json}, printDimensions},
     };
     // clang-format on

@@ -1,6 +1,6 @@
 #pragma once
-// What the command line can be asked for: the cutting pattern, the plan and
-// the figures. Each is asked for by one option, takes options of its own,
+// What the command line can be asked for: the cutting pattern, the plan,
+// the bridle line cut list and the figures. Each is asked for by one option, takes options of its own,
 // checks them before anything is written, and is then produced.
 
 #include <QCommandLineOption>
@@ -32,7 +32,7 @@ struct CommandLineOutput {
     std::function<void(const OutputRequest&)> checkArguments = {};
 };
 
-// In the order they are produced: the pattern, the plan, the figures.
+// In the order they are produced: the pattern, the plan, the cut list, the figures.
 std::vector<CommandLineOutput> commandLineOutputs(const CommandLineOptions& options);
 
 }  // namespace tarvel

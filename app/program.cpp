@@ -8,7 +8,9 @@
 #include "pattern_export.h"
 #include "pattern_printing.h"
 #include "program_windows.h"
+#include "save_line_cut_list.h"
 #include "save_plan_as_pdf.h"
+#include "size_from_area.h"
 #include "table_validation.h"
 
 namespace tarvel {
@@ -46,6 +48,11 @@ Program::Program() {
     });
     main_->addFileCommand(QCoreApplication::translate("FileMenu", "Save P&lan as PDF…"),
                           [this] { savePlanAsPdf(main_.get(), heightValue(main_->heightEntry().lastAcceptedText())); });
+    main_->addFileCommand(QCoreApplication::translate("FileMenu", "Size from &Area…"),
+                          [this] { sizeFromArea(*main_); });
+    main_->addFileCommand(QCoreApplication::translate("FileMenu", "Save Line &Cut List…"), [this] {
+        saveLineCutList(main_.get(), heightValue(main_->heightEntry().lastAcceptedText()));
+    });
 }
 
 Program::~Program() = default;

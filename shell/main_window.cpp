@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
@@ -94,6 +95,7 @@ void MainWindow::addHeightField() {
 QPlainTextEdit* MainWindow::heightField() { return field_; }
 
 void MainWindow::runPass(double height) {
+    if (told_) told_->hide();  // it told of the height before this one
     const KiteDimensions record = computeKiteDimensions(height);
     refreshAllWindows(windows_, record, windowsDecimalSeparator());
     announceTimer_->start();
@@ -116,6 +118,27 @@ void MainWindow::announceChange() {
     for (const SheetElement& e : view_->content().elements())
         if (e.isValueField()) parts << spokenFigure(*view_, e);
     announcer_.announce(parts.join(". "));
+}
+
+// Over the top of the back view photograph, below its caption, where it
+// covers no figure and no button.
+void MainWindow::tell(const QString& message) {
+    if (!told_) {
+        told_ = new QLabel(view_);
+        told_->setObjectName("ToldMessage");
+        told_->setAutoFillBackground(true);
+        told_->setAlignment(Qt::AlignCenter);
+        told_->setWordWrap(true);
+        told_->setGeometry(pixelRect(QRect(0, 4725, 5160, 420)));
+        QPalette palette = told_->palette();
+        palette.setColor(QPalette::Window, toQColor(0x00C0FFFF));
+        palette.setColor(QPalette::WindowText, toQColor(0x00000000));
+        told_->setPalette(palette);
+    }
+    told_->setText(message);
+    told_->show();
+    pendingCorrection_ = message;
+    announceTimer_->start();
 }
 
 QAction* MainWindow::addFileCommand(const QString& text, std::function<void()> run) {

@@ -14,6 +14,7 @@
 #include "window_directory.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QTimer;
@@ -35,6 +36,10 @@ public:
 
     // A command of the File menu, above a separator and "Exit".
     QAction* addFileCommand(const QString& text, std::function<void()> run);
+    // Says what a command did, on the window until the height next changes,
+    // and to a screen reader with the next announcement of the figures.
+    void tell(const QString& message);
+    QLabel* toldMessage() { return told_; }
     // A sheet this window hides when it becomes active, after those added before it.
     void addSheet(Sheet* sheet);
     // Opens the sheet as its button does.
@@ -69,6 +74,7 @@ private:
     QPointer<QWindow> previousFocusWindow_;
     QTimer* announceTimer_ = nullptr;
     QString pendingCorrection_;
+    QLabel* told_ = nullptr;
     Announcer announcer_{*this};
     QPointer<QWindow> keyWindow_;  // the window whose held-back keys are sorted out
     bool firstActivation_ = true;

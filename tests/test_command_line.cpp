@@ -35,6 +35,8 @@ private slots:
     void tiledPdfExports();
     void planFiles_data();
     void planFiles();
+    void cutListPdfs_data();
+    void cutListPdfs();
     void outputsNamingOneFile_data();
     void outputsNamingOneFile();
     void namesNotInUtf8_data();
@@ -64,7 +66,7 @@ void TestCommandLine::badCommandLines_data() {
     QTest::newRow("empty height") << QStringList{"--height", "", "--pattern", "p.svg"} << heightRule + "''";
     QTest::newRow("height given twice") << QStringList{"--height", "100", "--height", "200", "--pattern", "p.svg"}
                                         << "tarvel: --height is given more than once";
-    QTest::newRow("no height") << QStringList{"--pattern", "p.svg"} << "tarvel: --pattern needs --height H";
+    QTest::newRow("no height") << QStringList{"--pattern", "p.svg"} << "tarvel: --pattern needs --height H or --area M2";
     QTest::newRow("height alone") << QStringList{"--height", "100"}
                                   << "tarvel: --height needs something to write, such as --pattern FILE";
     QTest::newRow("unknown option") << QStringList{"--height", "100", "--colour", "red", "--pattern", "p.svg"}
@@ -126,7 +128,7 @@ void TestCommandLine::badCommandLines_data() {
                                     << "tarvel: unexpected argument 'extra'";
     QTest::newRow("plan not a PDF") << QStringList{"--height", "100", "--plan", "plan.svg"}
                                     << "tarvel: --plan needs a file ending in .pdf, not 'plan.svg'";
-    QTest::newRow("plan without height") << QStringList{"--plan", "plan.pdf"} << "tarvel: --plan needs --height H";
+    QTest::newRow("plan without height") << QStringList{"--plan", "plan.pdf"} << "tarvel: --plan needs --height H or --area M2";
     QTest::newRow("plan without file") << QStringList{"--height", "100", "--plan"}
                                        << "tarvel: Missing value after '--plan'.";
     QTest::newRow("plan given twice") << QStringList{"--height", "100", "--plan", "a.pdf", "--plan", "b.pdf"}
@@ -137,7 +139,7 @@ void TestCommandLine::badCommandLines_data() {
         << QStringList{"--height", "100", "--pattern", "p.svg", "--plan", "plan"}
         << "tarvel: --plan needs a file ending in .pdf, not 'plan'";
     QTest::newRow("dimensions without height") << QStringList{"--dimensions"}
-                                               << "tarvel: --dimensions needs --height H";
+                                               << "tarvel: --dimensions needs --height H or --area M2";
     QTest::newRow("dimensions in words") << QStringList{"--height", "tall", "--dimensions"} << heightRule + "'tall'";
     QTest::newRow("json without dimensions") << QStringList{"--height", "100", "--json"}
                                              << "tarvel: --json goes with --dimensions";
@@ -194,6 +196,36 @@ void TestCommandLine::badCommandLines_data() {
         << QStringList{"-platform", "no-such-platform", "--height", "801", "--dimensions"} << heightRule + "'801'";
     QTest::newRow("dimensions with a value") << QStringList{"--height", "100", "--dimensions=all"}
                                              << "tarvel: Unexpected value after '--dimensions'.";
+    // --area stands instead of --height, never beside it.
+    const QString areaRule = "tarvel: --area must be a sail area in square metres above 0 and at most 77.30, not ";
+    QTest::newRow("height and area") << QStringList{"--height", "150", "--area", "3", "--dimensions"}
+                                     << "tarvel: --height and --area cannot be given together";
+    QTest::newRow("area and height, area first") << QStringList{"--area", "3", "--plan", "p.pdf", "--height", "150"}
+                                                 << "tarvel: --height and --area cannot be given together";
+    QTest::newRow("area alone") << QStringList{"--area", "3"}
+                                << "tarvel: --area needs something to write, such as --pattern FILE";
+    QTest::newRow("area given twice") << QStringList{"--area", "3", "--area", "4", "--dimensions"}
+                                      << "tarvel: --area is given more than once";
+    for (const char* bad : {"0", "0.0", "77.31", "100", "-1", "nan", "inf", "3,0", "3 ", "1e1", "", ".", "+3"})
+        QTest::addRow("area '%s'", bad) << QStringList{"--area=" + QString(bad), "--pattern", "p.svg"}
+                                        << areaRule + "'" + bad + "'";
+    QTest::newRow("cut list without height") << QStringList{"--cut-list", "l.csv"}
+                                             << "tarvel: --cut-list needs --height H or --area M2";
+    QTest::newRow("cut list of another kind") << QStringList{"--height", "150", "--cut-list", "l.txt"}
+                                              << "tarvel: --cut-list needs a file ending in .pdf, .csv or .json, not "
+                                                 "'l.txt'";
+    QTest::newRow("cut list without extension") << QStringList{"--area", "3", "--cut-list", "lines"}
+                                                << "tarvel: --cut-list needs a file ending in .pdf, .csv or .json, "
+                                                   "not 'lines'";
+    const QString lineRule = "tarvel: --line-allowance must be 0 to 30 cm in millimetre steps, not ";
+    for (const char* bad : {"30.1", "-1", "0.25", "5,5", "nan", "1e1", "", "-session"})
+        QTest::addRow("line allowance '%s'", bad)
+            << QStringList{"--height", "150", "--cut-list", "l.csv", "--line-allowance", bad} << lineRule + "'" + bad + "'";
+    QTest::newRow("line allowance without cut list") << QStringList{"--height", "150", "--line-allowance", "5"}
+                                                     << "tarvel: --line-allowance goes with --cut-list";
+    QTest::newRow("cut list and plan in one file")
+        << QStringList{"--height", "150", "--plan", "x.pdf", "--cut-list", "./x.pdf"}
+        << "tarvel: --plan 'x.pdf' and --cut-list './x.pdf' are the same file";
 }
 
 void TestCommandLine::badCommandLines() {
@@ -250,6 +282,11 @@ void TestCommandLine::goodExports_data() {
                                          << "k.svg" << 333 << 0 << 0;
     QTest::newRow("largest hem") << QStringList{"--height", "800", "--pattern", "k.dxf", "--hem-allowance", "5"}
                                  << "k.dxf" << 800 << 10 << 50;
+    // The height whose sail area is closest: 3 m² is 158 cm (3.013 m²), 77.3 m² the largest kite.
+    QTest::newRow("by area") << QStringList{"--area", "3", "--pattern", "k.svg"} << "k.svg" << 158 << 10 << 20;
+    QTest::newRow("by area, decimal point") << QStringList{"--pattern=k.dxf", "--area=0.5"} << "k.dxf" << 64 << 10 << 20;
+    QTest::newRow("by the largest area") << QStringList{"--area", "77.30", "--pattern", "k.dxf"} << "k.dxf" << 800 << 10
+                                         << 20;
 }
 
 void TestCommandLine::goodExports() {
@@ -281,10 +318,14 @@ void TestCommandLine::writeFailureExitsWithOne_data() {
                                                  << "No such file or directory";
     QTest::newRow("tiled PDF on a full disk") << "--pattern" << "kite.pdf" << "64k" << "No space left on device";
     QTest::newRow("plan on a full disk") << "--plan" << "plan.pdf" << "12k" << "No space left on device";
+    QTest::newRow("cut list in a missing folder") << "--cut-list" << "no-such-folder/lines.csv" << ""
+                                                  << "No such file or directory";
+    QTest::newRow("cut list PDF on a full disk") << "--cut-list" << "lines.pdf" << "12k" << "No space left on device";
     // Longer than Qt reads an extension in, and than the system takes.
     const QString tooLong(32768, 'a');
     QTest::newRow("pattern name too long") << "--pattern" << tooLong + ".svg" << "" << "File name too long";
     QTest::newRow("plan name too long") << "--plan" << tooLong + ".pdf" << "" << "File name too long";
+    QTest::newRow("cut list name too long") << "--cut-list" << tooLong + ".json" << "" << "File name too long";
     QTest::newRow("pattern name too long, not an extension of ours") << "--pattern" << tooLong + ".png" << ""
                                                                      << "File name too long";
 }
@@ -314,7 +355,8 @@ void TestCommandLine::helpAndVersion() {
     QCOMPARE(help.status, 0);
     for (const char* option : {"--height <H>", "--pattern <FILE>", "--seam-allowance <CM>", "--version",
                                "--paper <PAPER>", "--landscape",
-                               "--plan <FILE>", "--dimensions", "--json"})
+                               "--plan <FILE>", "--dimensions", "--json", "--area <M2>", "--cut-list <FILE>",
+                               "--line-allowance <CM>"})
         QVERIFY2(QString::fromUtf8(help.out).contains(option), help.out.constData());
     const test::ProgramRun version = runTarvel({"--version"}, dir.path());
     QCOMPARE(version.status, 0);
@@ -369,6 +411,8 @@ void TestCommandLine::planFiles_data() {
                                       << QStringList{"k.svg", "PLAN.PDF"} << "PLAN.PDF" << 800;
     QTest::newRow("plan at height 0") << QStringList{"--height", "0", "--plan", "plan.pdf"} << QStringList{"plan.pdf"}
                                       << "plan.pdf" << 0;
+    QTest::newRow("plan by area") << QStringList{"--area", "10", "--plan", "plan.pdf"} << QStringList{"plan.pdf"}
+                                  << "plan.pdf" << 288;
 }
 
 void TestCommandLine::planFiles() {
@@ -393,6 +437,43 @@ void TestCommandLine::planFiles() {
     const QRegularExpression title(QString("^Title: +Tarvel plan, panel A height %1 cm$").arg(height),
                                    QRegularExpression::MultilineOption);
     QVERIFY2(title.match(text).hasMatch(), qPrintable(text));
+}
+
+// The cut list as a PDF, read back by poppler: its title names the height
+// taken, by --height or by --area, and the table holds the cutting length of
+// lines A2 to A8 with the allowance asked for.
+void TestCommandLine::cutListPdfs_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QString>("a2ToA8");  // finished and cutting length, cm
+    QTest::newRow("150 cm") << QStringList{"--height", "150", "--cut-list", "l.pdf"} << 150 << "184.4 +5.0 +194.4";
+    QTest::newRow("3 m², 12.5 cm") << QStringList{"--area", "3", "--cut-list", "L.PDF", "--line-allowance", "12.5"}
+                                   << 158 << "194.2 +12.5 +219.2";
+    QTest::newRow("with the plan") << QStringList{"--plan", "p.pdf", "--cut-list", "l.pdf", "--area", "10",
+                                                  "--line-allowance", "0"}
+                                   << 288 << "354.0 +0.0 +354.0";
+}
+
+void TestCommandLine::cutListPdfs() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, height);
+    QFETCH(QString, a2ToA8);
+    QTemporaryDir dir;
+    const test::ProgramRun run = runTarvel(arguments, dir.path());
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QCOMPARE(run.err, QString());
+    const QString file = arguments.at(arguments.indexOf("--cut-list") + 1);
+    QProcess info;
+    info.start("pdfinfo", {dir.filePath(file)});
+    QVERIFY(info.waitForFinished(60000));
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(text.contains(QString("Tarvel bridle line cut list, panel A height %1 cm").arg(height)), qPrintable(text));
+    QProcess words;
+    words.start("pdftotext", {"-layout", dir.filePath(file), "-"});
+    QVERIFY(words.waitForFinished(60000));
+    const QString content = QString::fromUtf8(words.readAllStandardOutput());
+    QVERIFY2(QRegularExpression("A2, A3, A4, A5, A6, A7, A8 +" + a2ToA8 + " +14").match(content).hasMatch(),
+             qPrintable(content));
 }
 
 // Two outputs naming one file through links and folders: refused before

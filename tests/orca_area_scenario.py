@@ -1,0 +1,111 @@
+#!/usr/bin/python3
+"""The File menu's sail area and line cut list dialogs, heard through the
+real Orca, keys only.
+
+Runs under orca_session.sh, like orca_scenario.py, and checks what Orca
+spoke at each step:
+  Size from Area    the area field is spoken with its label and unit
+  3 and Enter       the height chosen and the area it gives are spoken
+  Save Line Cut List the allowance field is spoken with its label and unit
+  Tab, Tab          OK and Cancel are reached by Tab; Escape closes
+
+Usage: orca_area_scenario.py <calculator program> [<folder for the transcript>]
+Prints what Orca said at each step; fails on the first step that is wrong.
+"""
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from orca_scenario import MAIN_TITLE, StepFailed, expect  # noqa: E402
+from orca_speech import Scenario  # noqa: E402
+
+
+def speaks_unit(text, label, unit_words):
+    """The label, and the unit in the symbol or in words (Orca may spell out m²)."""
+    return label in text and any(word in text for word in unit_words)
+
+
+def run_steps(scenario):
+    scenario.mark("start-up")
+    expect(scenario, "start-up", lambda t: MAIN_TITLE in t and "Panel A height" in t,
+           "the window and the height field")
+    scenario.quiet(1.0)
+
+    scenario.mark("File menu")
+    scenario.key("alt+f")
+    expect(scenario, "File menu", lambda t: "Size from Area" in t or "Export Cutting Pattern" in t, "the File menu")
+    scenario.quiet(1.0)
+
+    scenario.mark("Size from Area")
+    scenario.key("a")
+    expect(scenario, "Size from Area",
+           lambda t: speaks_unit(t, "Sail area", ("m²", "square metre", "m 2", "m squared")), "the area field and unit")
+    scenario.quiet(1.5)
+
+    scenario.mark("3 and Enter")
+    scenario.key("ctrl+a", "BackSpace")
+    scenario.type("3", delay_ms=120)
+    scenario.key("Return")
+    expect(scenario, "3 and Enter", lambda t: "panel A 158 cm" in t, "the height chosen for 3 m²")
+    scenario.quiet(1.5)
+
+    scenario.mark("Save Line Cut List")
+    scenario.key("alt+f")
+    scenario.quiet(1.0)
+    scenario.key("c")
+    expect(scenario, "Save Line Cut List",
+           lambda t: speaks_unit(t, "Allowance at each end of a line", ("cm", "centimetre")),
+           "the allowance field and unit")
+    scenario.quiet(1.5)
+
+    scenario.mark("Tab to OK")
+    scenario.key("Tab")
+    expect(scenario, "Tab to OK", lambda t: "OK" in t, "the OK button")
+    scenario.quiet(1.0)
+
+    scenario.mark("Tab to Cancel")
+    scenario.key("Tab")
+    expect(scenario, "Tab to Cancel", lambda t: "Cancel" in t, "the Cancel button")
+    scenario.quiet(1.0)
+
+    scenario.mark("Escape")
+    scenario.key("Escape")
+    expect(scenario, "Escape", lambda t: MAIN_TITLE in t or "Panel A height" in t, "the main window again")
+
+
+def main():
+    program_path = sys.argv[1]
+    transcript_dir = sys.argv[2] if len(sys.argv) > 2 else None
+    scenario = Scenario(os.environ["ORCA_DEBUG_LOG"])
+    program = subprocess.Popen([program_path])
+    failure = None
+    try:
+        run_steps(scenario)
+    except StepFailed as error:
+        failure = error
+    finally:
+        program.terminate()
+        try:
+            program.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            program.kill()
+
+    lines = []
+    for step, utterances in scenario.utterances().items():
+        lines.append(f"== {step}")
+        lines.extend(f"   {text!r}" for _, kind, text in utterances if kind == "speech")
+    transcript = "\n".join(lines)
+    print(transcript)
+    if transcript_dir:
+        os.makedirs(transcript_dir, exist_ok=True)
+        with open(os.path.join(transcript_dir, "orca-area-transcript.txt"), "w", encoding="utf-8") as out:
+            out.write(transcript + "\n")
+    if failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
