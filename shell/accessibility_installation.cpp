@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 
+#include "choice_field_accessible.h"
 #include "element_meanings.h"
 #include "element_view.h"
 #include "element_view_accessible.h"
@@ -27,6 +28,7 @@ QAccessibleInterface* elementViewFactory(const QString&, QObject* object) {
 void installAccessibility(const std::vector<FigureMeaning>& meanings, const std::vector<const WindowTable*>& tables) {
     programMeanings() = ElementMeanings(meanings, tables);
     QAccessible::installFactory(elementViewFactory);
+    QAccessible::installFactory(ChoiceFieldAccessible::create);
 }
 
 }  // namespace tarvel
