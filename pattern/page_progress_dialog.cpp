@@ -1,5 +1,7 @@
 #include "page_progress_dialog.h"
 
+#include <QCoreApplication>
+#include <QProgressBar>
 #include <QProgressDialog>
 
 namespace tarvel {
@@ -14,21 +16,36 @@ PageProgressDialog::PageProgressDialog(QWidget* parent, const QString& title, co
     : dialog_(std::make_unique<QProgressDialog>(parent)), doing_(doing) {
     dialog_->setWindowTitle(title);
     dialog_->setWindowModality(Qt::WindowModal);
+    // A screen reader names the bar by what it counts.
+    auto* bar = new QProgressBar(dialog_.get());
+    bar->setAccessibleName(QCoreApplication::translate("PageProgressDialog", "Pages done"));
+    dialog_->setBar(bar);
     dialog_->setRange(0, pageCount);
     dialog_->setLabelText(doing_.arg(0).arg(pageCount));
     // Shown only when the pages take a while: a short pattern just appears.
     dialog_->setMinimumDuration(shownAfterMs);
     dialog_->setValue(0);
+    sinceShown_.start();
 }
 
 PageProgressDialog::~PageProgressDialog() = default;
 
 bool PageProgressDialog::pageDone(int pagesDone, int pageCount) {
+    if (pagesDone >= pageCount || sinceShown_.hasExpired(updateIntervalMs)) {
+        show(pagesDone, pageCount);
+        sinceShown_.start();
+    } else if (dialog_->isVisible()) {
+        // Cancel and Escape act between the counts shown too.
+        QCoreApplication::processEvents();
+    }
+    return !dialog_->wasCanceled();
+}
+
+void PageProgressDialog::show(int pagesDone, int pageCount) {
     dialog_->setMaximum(pageCount);
     dialog_->setLabelText(doing_.arg(pagesDone).arg(pageCount));
     // A modal progress dialog handles the user's clicks while it is told.
     dialog_->setValue(pagesDone);
-    return !dialog_->wasCanceled();
 }
 
 }  // namespace tarvel
