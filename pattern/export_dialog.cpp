@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "length_units.h"
+#include "refused_value_answer.h"
 
 namespace tarvel {
 
@@ -29,7 +30,8 @@ ExportPatternDialog::ExportPatternDialog(QWidget* parent, Purpose purpose) : QDi
     layOut(purpose);
 }
 
-// 0 to 5 cm in millimetre steps: the field cannot hold any other allowance.
+// 0 to 5 cm in millimetre steps: the field cannot hold any other allowance,
+// and says so when a typed key is refused.
 QDoubleSpinBox* ExportPatternDialog::allowanceField(double cm) {
     auto* field = new QDoubleSpinBox(this);
     field->setRange(0, centimetres(maxSeamAllowanceMm));
@@ -37,6 +39,7 @@ QDoubleSpinBox* ExportPatternDialog::allowanceField(double cm) {
     field->setSingleStep(0.1);
     field->setValue(cm);
     field->setSuffix(tr(" cm"));
+    RefusedValueAnswer::attach(field);
     return field;
 }
 

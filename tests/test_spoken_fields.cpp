@@ -2,6 +2,7 @@
 // label and current choice, and the announcement of a new choice.
 #include <QAccessible>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QtTest>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "export_dialog.h"
 #include "figure_meanings.h"
 #include "program_windows.h"
+#include "refused_value_answer.h"
 
 using namespace tarvel;
 
@@ -46,6 +48,10 @@ private slots:
     void choiceIsNamedByItsLabelAndReadsItsValue();
     void newChoiceIsAnnounced_data() { choiceIsNamedByItsLabelAndReadsItsValue_data(); }
     void newChoiceIsAnnounced();
+    void rangeIsWrittenAsTyped_data();
+    void rangeIsWrittenAsTyped();
+    void refusedKeyIsAnsweredWithTheRange_data();
+    void refusedKeyIsAnsweredWithTheRange();
 };
 
 void TestSpokenFields::choiceIsNamedByItsLabelAndReadsItsValue_data() {
@@ -101,6 +107,65 @@ void TestSpokenFields::newChoiceIsAnnounced() {
     field->setCurrentIndex(1);
     QAccessible::installUpdateHandler(previousHandler);
     QCOMPARE(notifications, (QStringList{choices.at(1), choices.at(0)}));
+}
+
+void TestSpokenFields::rangeIsWrittenAsTyped_data() {
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("allowance") << 0.0 << 5.0 << " cm" << "en_GB" << "0 to 5 cm";
+    QTest::newRow("tenths") << 0.5 << 2.5 << " cm" << "en_US" << "0.5 to 2.5 cm";
+    QTest::newRow("decimal comma") << 0.5 << 2.5 << " cm" << "de_DE" << "0,5 to 2,5 cm";
+    QTest::newRow("no unit") << 1.0 << 800.0 << "" << "en_GB" << "1 to 800";
+}
+
+void TestSpokenFields::rangeIsWrittenAsTyped() {
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+    QFETCH(QString, suffix);
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QCOMPARE(RefusedValueAnswer::rangeText(minimum, maximum, suffix, QLocale(locale)), text);
+}
+
+void TestSpokenFields::refusedKeyIsAnsweredWithTheRange_data() {
+    QTest::addColumn<bool>("hem");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("announced");
+    QTest::newRow("seam, too wide") << false << "9" << QStringList{"0 to 5 cm"};
+    QTest::newRow("hem, too wide") << true << "7" << QStringList{"0 to 5 cm"};
+    QTest::newRow("seam, a letter") << false << "x" << QStringList{"0 to 5 cm"};
+    QTest::newRow("seam, taken") << false << "3" << QStringList{};
+    QTest::newRow("hem, taken in two keys") << true << "4.5" << QStringList{};
+}
+
+// Select all, type: a key the field refuses, and only that, is answered.
+void TestSpokenFields::refusedKeyIsAnsweredWithTheRange() {
+    QFETCH(bool, hem);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, announced);
+    if (!onAccessibilityBus()) QSKIP("needs the accessibility bus (desktop_atspi.sh)");
+    QTRY_VERIFY2(QAccessible::isActive(), "the accessibility bus did not switch Qt's bridge on");
+    ExportPatternDialog dialog;
+    QDoubleSpinBox* field = hem ? dialog.hemAllowanceField() : dialog.seamAllowanceField();
+    const double before = field->value();
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+
+    notifications.clear();
+    const auto previousHandler = QAccessible::installUpdateHandler(listenForNotifications);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, typed);
+    QTest::qWait(100);
+    QAccessible::installUpdateHandler(previousHandler);
+    QCOMPARE(notifications, announced);
+    if (announced.isEmpty()) QCOMPARE(field->value(), typed.toDouble());
+    else QCOMPARE(field->value(), before);
 }
 
 QTEST_MAIN(TestSpokenFields)
