@@ -6,6 +6,7 @@
 #include "element_meanings.h"
 #include "element_view.h"
 #include "element_view_accessible.h"
+#include "line_edit_accessible.h"
 
 namespace tarvel {
 
@@ -29,6 +30,7 @@ void installAccessibility(const std::vector<FigureMeaning>& meanings, const std:
     programMeanings() = ElementMeanings(meanings, tables);
     QAccessible::installFactory(elementViewFactory);
     QAccessible::installFactory(ChoiceFieldAccessible::create);
+    QAccessible::installFactory(LineEditAccessible::create);
 }
 
 }  // namespace tarvel

@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QtTest>
 #include <vector>
 
@@ -48,6 +50,8 @@ private slots:
     void choiceIsNamedByItsLabelAndReadsItsValue();
     void newChoiceIsAnnounced_data() { choiceIsNamedByItsLabelAndReadsItsValue_data(); }
     void newChoiceIsAnnounced();
+    void fileNameIsReadWhole_data();
+    void fileNameIsReadWhole();
     void rangeIsWrittenAsTyped_data();
     void rangeIsWrittenAsTyped();
     void refusedKeyIsAnsweredWithTheRange_data();
@@ -107,6 +111,43 @@ void TestSpokenFields::newChoiceIsAnnounced() {
     field->setCurrentIndex(1);
     QAccessible::installUpdateHandler(previousHandler);
     QCOMPARE(notifications, (QStringList{choices.at(1), choices.at(0)}));
+}
+
+void TestSpokenFields::fileNameIsReadWhole_data() {
+    QTest::addColumn<QString>("suggested");
+    QTest::newRow("pattern") << "tarvel-pattern-150cm.dxf";
+    QTest::newRow("sheet, with spaces") << "Tarvel - FabricLayout.pdf";
+}
+
+// The save dialog's name field, as Orca reads it: the whole name selected,
+// and every offset in one run of text attributes that ends with the text.
+void TestSpokenFields::fileNameIsReadWhole() {
+    QFETCH(QString, suggested);
+    QFileDialog files(nullptr, "Export Cutting Pattern", QDir::temp().filePath(suggested), "All files (*)");
+    files.setAcceptMode(QFileDialog::AcceptSave);
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.show();
+    auto* name = files.findChild<QLineEdit*>("fileNameEdit");
+    QVERIFY(name);
+    QTRY_COMPARE(name->selectedText(), suggested);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(name);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::EditableText);
+    QCOMPARE(iface->text(QAccessible::Name), QString("File name:"));
+    QAccessibleTextInterface* text = iface->textInterface();
+    QCOMPARE(text->text(0, text->characterCount()), suggested);
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(text->text(start, end), suggested);
+    for (int offset = 0; offset < text->characterCount(); ++offset) {
+        text->attributes(offset, &start, &end);
+        QVERIFY2(start <= offset && offset < end, qPrintable(QString("offset %1 in %2-%3").arg(offset).arg(start).arg(end)));
+        QCOMPARE(end, text->characterCount());
+    }
+    QCOMPARE(text->textAtOffset(text->characterCount() - 1, QAccessible::LineBoundary, &start, &end), suggested);
+    // Edited through the interface as through the keyboard.
+    iface->editableTextInterface()->replaceText(0, int(suggested.indexOf('.')), "kite");
+    QCOMPARE(name->text(), "kite" + suggested.mid(suggested.indexOf('.')));
 }
 
 void TestSpokenFields::rangeIsWrittenAsTyped_data() {
