@@ -4,6 +4,8 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 
+#include "window_announcement.h"
+
 namespace tarvel {
 
 namespace {
@@ -13,7 +15,7 @@ int shownAfterMs = PageProgressDialog::usualShownAfterMs;
 void PageProgressDialog::setShownAfterMs(int ms) { shownAfterMs = ms; }
 
 PageProgressDialog::PageProgressDialog(QWidget* parent, const QString& title, const QString& doing, int pageCount)
-    : dialog_(std::make_unique<QProgressDialog>(parent)), doing_(doing) {
+    : parent_(parent), dialog_(std::make_unique<QProgressDialog>(parent)), doing_(doing) {
     dialog_->setWindowTitle(title);
     dialog_->setWindowModality(Qt::WindowModal);
     // A screen reader names the bar by what it counts.
@@ -38,7 +40,17 @@ bool PageProgressDialog::pageDone(int pagesDone, int pageCount) {
         // Cancel and Escape act between the counts shown too.
         QCoreApplication::processEvents();
     }
+    announceOnceVisible(pageCount);
     return !dialog_->wasCanceled();
+}
+
+void PageProgressDialog::announceOnceVisible(int pageCount) {
+    if (announced_ || !dialog_->isVisible()) return;
+    announced_ = true;
+    const QString job = QCoreApplication::translate("PageProgressDialog", "%1, %2 pages. Escape cancels.")
+                            .arg(dialog_->windowTitle())
+                            .arg(pageCount);
+    announceInWindow(parent_ ? parent_.data() : dialog_.get(), job);
 }
 
 void PageProgressDialog::show(int pagesDone, int pageCount) {

@@ -4,9 +4,13 @@
 // It shows the count a few times a second, not at every page: each change
 // is an event for a screen reader, and one per page (some 1700 for the
 // largest kite) kept Orca busy, deaf to the user's keys, for a minute or
-// more after the job.
+// more after the job. When it appears, the window it belongs to announces
+// the job once ("Export Cutting Pattern, 1706 pages. Escape cancels."): the
+// largest job takes a second or two, often over before a screen reader has
+// come to the dialog itself.
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QString>
 #include <memory>
 
@@ -34,10 +38,13 @@ public:
 
 private:
     void show(int pagesDone, int pageCount);
+    void announceOnceVisible(int pageCount);
 
+    QPointer<QWidget> parent_;
     std::unique_ptr<QProgressDialog> dialog_;
     QString doing_;
     QElapsedTimer sinceShown_;
+    bool announced_ = false;
 };
 
 }  // namespace tarvel

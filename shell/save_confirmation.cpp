@@ -2,34 +2,13 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
-#include "announcer.h"
+#include "window_announcement.h"
 
 namespace tarvel {
-
-namespace {
-
-// The announcer of one window, kept by the window itself.
-class SaveAnnouncer : public QObject {
-public:
-    static SaveAnnouncer& of(QWidget& window) {
-        static const QString name = QStringLiteral("tarvelSaveAnnouncer");
-        for (QObject* child : window.children())
-            if (child->objectName() == name) return *static_cast<SaveAnnouncer*>(child);
-        auto* made = new SaveAnnouncer(window);
-        made->setObjectName(name);
-        return *made;
-    }
-    void announce(const QString& message) { announcer_.announce(message); }
-
-private:
-    explicit SaveAnnouncer(QWidget& window) : QObject(&window), announcer_(window) {}
-    Announcer announcer_;
-};
-
-}  // namespace
 
 QString savedText(const QString& path, int pageCount) {
     const QString name = QFileInfo(path).fileName();
@@ -40,9 +19,9 @@ QString savedText(const QString& path, int pageCount) {
 
 void confirmSaved(QWidget* window, const QString& path, int pageCount) {
     if (!window) return;
-    SaveAnnouncer& announcer = SaveAnnouncer::of(*window->window());
+    const QPointer<QWidget> target = window->window();
     const QString message = savedText(path, pageCount);
-    QTimer::singleShot(saveConfirmationDelayMs, &announcer, [&announcer, message] { announcer.announce(message); });
+    QTimer::singleShot(saveConfirmationDelayMs, target, [target, message] { announceInWindow(target, message); });
 }
 
 }  // namespace tarvel

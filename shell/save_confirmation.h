@@ -14,7 +14,7 @@ namespace tarvel {
 // "Saved kite.svg" for a drawing (no pages), "Saved kite.pdf, 67 pages".
 QString savedText(const QString& path, int pageCount = 0);
 
-// Announces savedText() in `window`'s window, a moment later: once the
+// Announces savedText() in `window`'s window (window_announcement.h), a moment later: once the
 // screen reader has told of the window that comes back after the save
 // dialog, which would otherwise cut the confirmation short. Nothing
 // without a window.

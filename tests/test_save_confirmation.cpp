@@ -113,7 +113,9 @@ void TestSaveConfirmation::exportIsConfirmed_data() {
     // 150 cm on A4 portrait: the count pdfinfo reads in test_pattern_export.
     QTest::newRow("tiled PDF") << 2 << "kite.pdf" << 150.0 << false << QStringList{"Saved kite.pdf, 67 pages"};
     // The largest kite, whose pages take long enough to be cancelled.
-    QTest::newRow("tiled PDF cancelled") << 2 << "kite.pdf" << 800.0 << true << QStringList{};
+    // Its progress is announced as it shows, and nothing more.
+    QTest::newRow("tiled PDF cancelled") << 2 << "kite.pdf" << 800.0 << true
+                                         << QStringList{"Export Cutting Pattern, 1706 pages. Escape cancels."};
     QTest::newRow("folder missing") << 0 << "no-such-folder/kite.svg" << 150.0 << false << QStringList{};
 }
 
@@ -147,6 +149,8 @@ void TestSaveConfirmation::exportIsConfirmed() {
     QAccessible::installUpdateHandler(previousHandler);
     QStringList messages;
     for (const Notification& n : notifications) {
+        // A slow machine may show the progress of a short export too.
+        if (!cancel && n.message.endsWith("Escape cancels.")) continue;
         messages << n.message;
         QCOMPARE(n.window, &window);
     }
