@@ -1,15 +1,36 @@
 #include "page_progress_dialog.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QProgressBar>
 #include <QProgressDialog>
+#include <functional>
+#include <utility>
 
 #include "window_announcement.h"
 
 namespace tarvel {
 
 namespace {
+
 int shownAfterMs = PageProgressDialog::usualShownAfterMs;
+
+// Calls `shown` once, as the dialog first shows: before a key the user
+// typed meanwhile can cancel it.
+class FirstShow : public QObject {
+public:
+    FirstShow(QWidget* dialog, std::function<void()> shown) : QObject(dialog), shown_(std::move(shown)) {
+        dialog->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && shown_) std::exchange(shown_, nullptr)();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> shown_;
+};
+
 }  // namespace
 
 void PageProgressDialog::setShownAfterMs(int ms) { shownAfterMs = ms; }
@@ -22,6 +43,7 @@ PageProgressDialog::PageProgressDialog(QWidget* parent, const QString& title, co
     auto* bar = new QProgressBar(dialog_.get());
     bar->setAccessibleName(QCoreApplication::translate("PageProgressDialog", "Pages done"));
     dialog_->setBar(bar);
+    new FirstShow(dialog_.get(), [this] { announceJob(); });
     dialog_->setRange(0, pageCount);
     dialog_->setLabelText(doing_.arg(0).arg(pageCount));
     // Shown only when the pages take a while: a short pattern just appears.
@@ -40,16 +62,13 @@ bool PageProgressDialog::pageDone(int pagesDone, int pageCount) {
         // Cancel and Escape act between the counts shown too.
         QCoreApplication::processEvents();
     }
-    announceOnceVisible(pageCount);
     return !dialog_->wasCanceled();
 }
 
-void PageProgressDialog::announceOnceVisible(int pageCount) {
-    if (announced_ || !dialog_->isVisible()) return;
-    announced_ = true;
+void PageProgressDialog::announceJob() {
     const QString job = QCoreApplication::translate("PageProgressDialog", "%1, %2 pages. Escape cancels.")
                             .arg(dialog_->windowTitle())
-                            .arg(pageCount);
+                            .arg(dialog_->maximum());
     announceInWindow(parent_ ? parent_.data() : dialog_.get(), job);
 }
 

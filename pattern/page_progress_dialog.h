@@ -38,13 +38,12 @@ public:
 
 private:
     void show(int pagesDone, int pageCount);
-    void announceOnceVisible(int pageCount);
+    void announceJob();
 
     QPointer<QWidget> parent_;
     std::unique_ptr<QProgressDialog> dialog_;
     QString doing_;
     QElapsedTimer sinceShown_;
-    bool announced_ = false;
 };
 
 }  // namespace tarvel

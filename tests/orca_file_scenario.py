@@ -50,15 +50,6 @@ def active_window():
     return ids.stdout.strip(), run.stdout.strip()
 
 
-def wait_for_window(predicate, timeout=5.0):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if predicate(active_window()):
-            return True
-        time.sleep(0.02)
-    return False
-
-
 def echo_delay(scenario, step, key):
     """Presses `key` and returns how many seconds Orca took to speak after it."""
     scenario.mark(step)
@@ -130,14 +121,15 @@ def tiled_export_cancelled(scenario):
     scenario.quiet(3.0, timeout=30)
     # The progress shows half a second in, and all 1706 pages take under
     # 2 s here, often less than Orca takes to come to the dialog: Escape is
-    # pressed as soon as the progress is the active window.
-    save_dialog = active_window()
+    # pressed again and again from then on until the main window is back,
+    # as an impatient user does; the first one the progress gets cancels it.
     scenario.mark("tiled export cancelled")
     scenario.key("Return")
-    if not wait_for_window(lambda w: w[0] != save_dialog[0] and w[1] == "Export Cutting Pattern"):
-        raise StepFailed("tiled export cancelled: the progress never became the active window")
-    time.sleep(0.1)
-    scenario.key("Escape")
+    time.sleep(0.4)
+    deadline = time.monotonic() + 5
+    while time.monotonic() < deadline and not active_window()[1].startswith(MAIN_TITLE):
+        scenario.key("Escape")
+        time.sleep(0.1)
     expect(scenario, "tiled export cancelled",
            lambda t: "Export Cutting Pattern, 1706 pages. Escape cancels." in t and "Panel A height" in t,
            "the progress's title and what it does, then the main window")
