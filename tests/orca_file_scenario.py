@@ -50,14 +50,18 @@ def active_window():
     return ids.stdout.strip(), run.stdout.strip()
 
 
-def echo_delay(scenario, step, key):
-    """Presses `key` and returns how many seconds Orca took to speak after it."""
+def echo_delay(scenario, step, key, echo):
+    """Presses `key` and returns how many seconds Orca took to say `echo`,
+    its echo (earlier keys may still be echoed meanwhile)."""
     scenario.mark(step)
     pressed = now_stamp()
     scenario.key(key)
-    expect(scenario, step, lambda t: t.strip() != "", f"anything after {key}", settle=0.5, timeout=120)
-    first = scenario.utterances()[step][0][0]
-    return first - pressed
+
+    def echoed():
+        return [t for t, kind, text in scenario.utterances()[step] if kind == "speech" and text.strip() == echo]
+
+    expect(scenario, step, lambda _: echoed(), f"{echo!r} for {key}", settle=0.0, timeout=120)
+    return echoed()[0] - pressed
 
 
 def height(scenario, digits):
@@ -120,26 +124,37 @@ def tiled_export_cancelled(scenario):
     time.sleep(2.0)
     scenario.quiet(3.0, timeout=30)
     # The progress shows half a second in, and all 1706 pages take under
-    # 2 s here, often less than Orca takes to come to the dialog: Escape is
-    # pressed again and again from then on until the main window is back,
-    # as an impatient user does; the first one the progress gets cancels it.
+    # 2 s here, often less than Orca takes to come to the dialog: once the
+    # save dialog has gone, Escape is pressed again and again, as an
+    # impatient user does, until the main window has been back for a while
+    # (the first Escape the progress gets cancels it).
+    written = os.path.join(os.environ["HOME"], "tarvel-pattern-800cm.pdf")
+    save_dialog = active_window()[0]
     scenario.mark("tiled export cancelled")
     scenario.key("Return")
-    time.sleep(0.4)
-    deadline = time.monotonic() + 5
-    while time.monotonic() < deadline and not active_window()[1].startswith(MAIN_TITLE):
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline and active_window()[0] == save_dialog:
+        time.sleep(0.02)
+    main_since = None
+    while time.monotonic() < deadline and not os.path.exists(written):
         scenario.key("Escape")
         time.sleep(0.1)
+        if not active_window()[1].startswith(MAIN_TITLE):
+            main_since = None
+        elif main_since is None:
+            main_since = time.monotonic()
+        elif time.monotonic() - main_since > 1.5:
+            break
     expect(scenario, "tiled export cancelled",
            lambda t: "Export Cutting Pattern, 1706 pages. Escape cancels." in t and "Panel A height" in t,
            "the progress's title and what it does, then the main window")
     told = scenario.step_text("tiled export cancelled")
-    if "Saved" in told or os.path.exists(os.path.join(os.environ["HOME"], "tarvel-pattern-800cm.pdf")):
+    if "Saved" in told or os.path.exists(written):
         raise StepFailed(f"tiled export cancelled: the file was written; Orca said:\n{told}")
     spoken = [text for _, kind, text in scenario.utterances()["tiled export cancelled"] if kind == "speech"]
     if sum("1706 pages. Escape cancels." in text for text in spoken) != 1:
         raise StepFailed(f"tiled export cancelled: the progress was not told once:\n{told}")
-    return echo_delay(scenario, "key after cancel", "Left")
+    return echo_delay(scenario, "key after cancel", "Left", "0")
 
 
 def print_without_printer(scenario):
@@ -157,7 +172,7 @@ def print_without_printer(scenario):
     scenario.quiet(1.0)
     scenario.key("Return")
     scenario.quiet(1.0)
-    return echo_delay(scenario, "key after the message", "Left")
+    return echo_delay(scenario, "key after the message", "Left", "0")
 
 
 def plan_saved(scenario):
