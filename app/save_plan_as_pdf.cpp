@@ -7,6 +7,8 @@
 #include <QMessageBox>
 
 #include "plan_pdf.h"
+#include "program_windows.h"
+#include "save_confirmation.h"
 
 namespace tarvel {
 
@@ -21,7 +23,9 @@ void savePlanAsPdf(QWidget* parent, double panelAHeightCm) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::optional<QString> reason = savePlanPdf(path, panelAHeightCm);
     QApplication::restoreOverrideCursor();
-    if (reason)
+    // One page a sheet.
+    if (!reason) confirmSaved(parent, path, int(programSheets().size()));
+    else
         QMessageBox::warning(parent, title,
                              QCoreApplication::translate("SavePlanAsPdf",
                                                          "The plan was not saved as %1: %2.\n\nA file of that name "

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "length_units.h"
+#include "refused_value_answer.h"
 #include "roll_cloth_label.h"
 #include "roll_layout.h"
 
@@ -44,7 +45,8 @@ ExportPatternDialog::ExportPatternDialog(QWidget* parent, Purpose purpose, doubl
     layOut(purpose);
 }
 
-// 0 to 5 cm in millimetre steps: the field cannot hold any other allowance.
+// 0 to 5 cm in millimetre steps: the field cannot hold any other allowance,
+// and says so when a typed key is refused.
 QDoubleSpinBox* ExportPatternDialog::allowanceField(double cm) {
     auto* field = new QDoubleSpinBox(this);
     field->setRange(0, centimetres(maxSeamAllowanceMm));
@@ -52,6 +54,7 @@ QDoubleSpinBox* ExportPatternDialog::allowanceField(double cm) {
     field->setSingleStep(0.1);
     field->setValue(cm);
     field->setSuffix(tr(" cm"));
+    RefusedValueAnswer::attach(field);
     return field;
 }
 
@@ -80,6 +83,7 @@ void ExportPatternDialog::makeFields() {
     rollWidth_->setValue(defaultRollWidthCm);
     rollWidth_->setSuffix(tr(" cm"));
     rollWidth_->setAccessibleName(tr("Roll width"));
+    RefusedValueAnswer::attach(rollWidth_);
 }
 
 void ExportPatternDialog::layOut(Purpose purpose) {

@@ -8,6 +8,7 @@
 #include "page_progress_dialog.h"
 #include "pattern_command.h"
 #include "pattern_formats.h"
+#include "save_confirmation.h"
 #include "tiled_pattern_pages.h"
 
 namespace tarvel {
@@ -29,6 +30,17 @@ QString askForPatternFile(QWidget* parent, double panelAHeightCm, PatternFormat 
     return path;
 }
 
+// A tiled PDF may be cancelled; the other files are written at once.
+TiledSaveOutcome writePatternFile(QWidget* parent, const QString& path, const PatternCommandStart& start) {
+    if (start.format == PatternFormat::TiledPdf)
+        return saveTiledPatternWithProgress(parent, path, start.pattern, start.paper);
+    return {false, saveCuttingPattern(path, start.format, start.pattern)};
+}
+
+int pageCount(const PatternCommandStart& start) {
+    return TiledPatternPages(start.pattern, tiledPageLayout(start.paper)).pageCount();
+}
+
 }  // namespace
 
 TiledSaveOutcome saveTiledPatternWithProgress(QWidget* parent, const QString& path, const CuttingPattern& pattern,
@@ -46,14 +58,13 @@ void exportCuttingPattern(QWidget* parent, double panelAHeightCm) {
     if (!start) return;
     const QString path = askForPatternFile(parent, panelAHeightCm, start->format);
     if (path.isEmpty()) return;
-    const std::optional<QString> reason =
-        start->format == PatternFormat::TiledPdf
-            ? saveTiledPatternWithProgress(parent, path, start->pattern, start->paper).reason
-            : saveCuttingPattern(path, start->format, start->pattern);
-    if (reason) {
+    const TiledSaveOutcome outcome = writePatternFile(parent, path, *start);
+    if (outcome.reason) {
         const QString message = QCoreApplication::translate("PatternExport", "Could not write %1: %2")
-                                    .arg(QDir::toNativeSeparators(path), *reason);
+                                    .arg(QDir::toNativeSeparators(path), *outcome.reason);
         QMessageBox::warning(parent, exportTitle(), message);
+    } else if (outcome.saved()) {
+        confirmSaved(parent, path, start->format == PatternFormat::TiledPdf ? pageCount(*start) : 0);
     }
 }
 

@@ -4,6 +4,8 @@
 // drawing shows only by where things stand. A figure's unit is that of the
 // quantity it shows, from the engine's table of quantities. The meanings are
 // spoken in the user's language, looked up in the context "FigureMeaning".
+// The fixed counts are read with what they count, and the captions that only
+// frame a figure are not read (figure_meaning.h).
 #include "figure_meanings.h"
 
 #include <QtGlobal>
@@ -189,6 +191,61 @@ const std::vector<FigureMeaning>& figureMeanings() {
         {"Main", "CascadeBridling", QT_TRANSLATE_NOOP("FigureMeaning", "CASCADE BRIDLE")},
         {"Main", "ClassicBridle", QT_TRANSLATE_NOOP("FigureMeaning", "CLASSIC BRIDLE")},
         {"Main", "ClassicBridling", QT_TRANSLATE_NOOP("FigureMeaning", "CLASSIC BRIDLE")},
+        // The QUANTITY columns of the calculations sheets count lines.
+        {"frmCascade", "Qty2(2)", QT_TRANSLATE_NOOP("FigureMeaning", "lines"), Reading::Count},
+        {"frmCascade", "Qty2(4)", QT_TRANSLATE_NOOP("FigureMeaning", "lines"), Reading::Count},
+        {"frmCascade", "Qty2(6)", QT_TRANSLATE_NOOP("FigureMeaning", "lines"), Reading::Count},
+        {"frmCascade", "Qty2(8)", QT_TRANSLATE_NOOP("FigureMeaning", "lines"), Reading::Count},
+        {"frmCascade", "Qty2(10)", QT_TRANSLATE_NOOP("FigureMeaning", "lines"), Reading::Count},
+        {"frmCascade", "Qty2(12)", QT_TRANSLATE_NOOP("FigureMeaning", "lines"), Reading::Count},
+        {"frmCascade", "Qty2(15)", QT_TRANSLATE_NOOP("FigureMeaning", "lines"), Reading::Count},
+        {"frmCascade", "Qty2(17)", QT_TRANSLATE_NOOP("FigureMeaning", "lines"), Reading::Count},
+        {"frmCascade", "Qty2(19)", QT_TRANSLATE_NOOP("FigureMeaning", "lines"), Reading::Count},
+        {"frmCascade", "Qty9(1)", QT_TRANSLATE_NOOP("FigureMeaning", "lines"), Reading::Count},
+        {"frmCascade", "Qty9(14)", QT_TRANSLATE_NOOP("FigureMeaning", "lines"), Reading::Count},
+        {"frmClassic", "Qty2(0)", QT_TRANSLATE_NOOP("FigureMeaning", "lines"), Reading::Count},
+        {"frmClassic", "Qty2(1)", QT_TRANSLATE_NOOP("FigureMeaning", "lines"), Reading::Count},
+        {"frmClassic", "Qty2(2)", QT_TRANSLATE_NOOP("FigureMeaning", "lines"), Reading::Count},
+        {"frmClassic", "Qty2(3)", QT_TRANSLATE_NOOP("FigureMeaning", "lines"), Reading::Count},
+        {"frmClassic", "Qty2(4)", QT_TRANSLATE_NOOP("FigureMeaning", "lines"), Reading::Count},
+        {"frmClassic", "Qty2(5)", QT_TRANSLATE_NOOP("FigureMeaning", "lines"), Reading::Count},
+        {"frmClassic", "Qty2(6)", QT_TRANSLATE_NOOP("FigureMeaning", "lines"), Reading::Count},
+        {"frmClassic", "Qty2(7)", QT_TRANSLATE_NOOP("FigureMeaning", "lines"), Reading::Count},
+        {"frmClassic", "Qty2(8)", QT_TRANSLATE_NOOP("FigureMeaning", "lines"), Reading::Count},
+        {"frmClassic", "Qty2(9)", QT_TRANSLATE_NOOP("FigureMeaning", "lines"), Reading::Count},
+        {"frmClassic", "Qty2(10)", QT_TRANSLATE_NOOP("FigureMeaning", "lines"), Reading::Count},
+        {"frmClassic", "Qty2(11)", QT_TRANSLATE_NOOP("FigureMeaning", "lines"), Reading::Count},
+        {"frmClassic", "Qty2(12)", QT_TRANSLATE_NOOP("FigureMeaning", "lines"), Reading::Count},
+        {"frmClassic", "Qty2(13)", QT_TRANSLATE_NOOP("FigureMeaning", "lines"), Reading::Count},
+        {"frmClassic", "Qty2(14)", QT_TRANSLATE_NOOP("FigureMeaning", "lines"), Reading::Count},
+        {"frmClassic", "Qty2(15)", QT_TRANSLATE_NOOP("FigureMeaning", "lines"), Reading::Count},
+        {"frmClassic", "Qty2(16)", QT_TRANSLATE_NOOP("FigureMeaning", "lines"), Reading::Count},
+        {"frmClassic", "Qty2(17)", QT_TRANSLATE_NOOP("FigureMeaning", "lines"), Reading::Count},
+        // The captions that frame a figure only to name it and its unit ("Area  m" and
+        // the "2" of m²): the figure says it in words.
+        {"Main", "Area", "", Reading::FramingUnit},
+        {"Main", "Squared", "", Reading::FramingUnit},
+        {"frmFabric", "Area", "", Reading::FramingUnit},
+        {"frmFabric", "Squared", "", Reading::FramingUnit},
+        {"frmFabric", "SewingLength", "", Reading::FramingUnit},
+        {"frmSail", "Area", "", Reading::FramingUnit},
+        {"frmSail", "Squared", "", Reading::FramingUnit},
+        {"frmSail", "SewingLength", "", Reading::FramingUnit},
+        {"frmBridleConnections", "Area", "", Reading::FramingUnit},
+        {"frmBridleConnections", "Squared", "", Reading::FramingUnit},
+        {"frmBridleConnections", "LabelAA", "", Reading::FramingUnit},
+        {"frmBridleConnections", "LabelBB", "", Reading::FramingUnit},
+        {"frmCascade", "LabelA3(2)", "", Reading::FramingUnit},
+        {"frmCascade", "LabelA3(3)", "", Reading::FramingUnit},
+        {"frmCascade", "LabelA3(4)", "", Reading::FramingUnit},
+        {"frmCascade", "LabelA3(5)", "", Reading::FramingUnit},
+        {"frmCascadeBridling", "Area", "", Reading::FramingUnit},
+        {"frmCascadeBridling", "Squared", "", Reading::FramingUnit},
+        {"frmCascadeBridling", "Label31", "", Reading::FramingUnit},
+        {"frmClassic", "LabelA3(1)", "", Reading::FramingUnit},
+        {"frmClassicBridling", "Area", "", Reading::FramingUnit},
+        {"frmClassicBridling", "Squared", "", Reading::FramingUnit},
+        {"frmClassicBridling", "Label26", "", Reading::FramingUnit},
     };
     return table;
 }

@@ -2,9 +2,11 @@
 
 #include <QAccessible>
 
+#include "choice_field_accessible.h"
 #include "element_meanings.h"
 #include "element_view.h"
 #include "element_view_accessible.h"
+#include "line_edit_accessible.h"
 
 namespace tarvel {
 
@@ -27,6 +29,8 @@ QAccessibleInterface* elementViewFactory(const QString&, QObject* object) {
 void installAccessibility(const std::vector<FigureMeaning>& meanings, const std::vector<const WindowTable*>& tables) {
     programMeanings() = ElementMeanings(meanings, tables);
     QAccessible::installFactory(elementViewFactory);
+    QAccessible::installFactory(ChoiceFieldAccessible::create);
+    QAccessible::installFactory(LineEditAccessible::create);
 }
 
 }  // namespace tarvel

@@ -35,7 +35,13 @@ ElementMeanings::ElementMeanings(const std::vector<FigureMeaning>& meanings,
         const ElementRow* label = table ? labelRowNamed(*table, m.field) : nullptr;
         if (!label) qFatal("the table of meanings names %s, which is no label", qPrintable(where));
         const QString meaning = QCoreApplication::translate("FigureMeaning", m.meaning);
-        byElement_.insert(where, {meaning, unitSymbolOf(tables, *label, where)});
+        if (m.reading == Reading::Figure) {
+            byElement_.insert(where, {meaning, unitSymbolOf(tables, *label, where), m.reading});
+            continue;
+        }
+        if (label->content.quantity || label->content.sourceField)
+            qFatal("the table of meanings reads the figure %s as a fixed caption", qPrintable(where));
+        byElement_.insert(where, {meaning, QString(), m.reading});
     }
 }
 
@@ -51,6 +57,11 @@ ElementMeanings& programMeanings() {
 
 const ElementMeaning* meaningOf(const ElementView& view, const SheetElement& element) {
     return programMeanings().find(view.content().windowName(), element.name);
+}
+
+bool isFramingCaption(const ElementView& view, const SheetElement& element) {
+    const ElementMeaning* meaning = meaningOf(view, element);
+    return meaning && meaning->reading == Reading::FramingUnit;
 }
 
 }  // namespace tarvel

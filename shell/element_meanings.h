@@ -17,16 +17,17 @@ class ElementView;
 struct SheetElement;
 
 struct ElementMeaning {
-    QString meaning;     // "Sail A", "CASCADE BRIDLE"
-    QString unitSymbol;  // "cm", "m", "m²"; empty for a button
+    QString meaning;     // "Sail A", "CASCADE BRIDLE", "lines"
+    QString unitSymbol;  // "cm", "m", "m²"; empty for a button or a caption
+    Reading reading = Reading::Figure;
 };
 
 class ElementMeanings {
 public:
     ElementMeanings() = default;
     // Every meaning with its unit found. A meaning given twice, one that
-    // names no label of `tables`, or a figure that shows no quantity of the
-    // engine ends the program.
+    // names no label of `tables`, a figure that shows no quantity of the
+    // engine, or a count or framing caption that is a figure ends the program.
     ElementMeanings(const std::vector<FigureMeaning>& meanings, const std::vector<const WindowTable*>& tables);
 
     // The meaning of that element of that window, or nullptr.
@@ -41,5 +42,8 @@ ElementMeanings& programMeanings();
 
 // What an element of a view stands for in the program's meanings, or nullptr.
 const ElementMeaning* meaningOf(const ElementView& view, const SheetElement& element);
+
+// Whether the element is a caption that frames a figure and is not read.
+bool isFramingCaption(const ElementView& view, const SheetElement& element);
 
 }  // namespace tarvel

@@ -7,7 +7,20 @@
 
 namespace tarvel {
 
+namespace {
+
+// A fixed number read with what it counts, or nullptr.
+const ElementMeaning* countMeaning(const ElementView& view, const SheetElement& element) {
+    const ElementMeaning* meaning = element.kind == Kind::Label ? meaningOf(view, element) : nullptr;
+    return meaning && meaning->reading == Reading::Count ? meaning : nullptr;
+}
+
+}  // namespace
+
 QString describeElement(const ElementView& view, const SheetElement& element) {
+    if (const ElementMeaning* count = countMeaning(view, element))
+        //: A count's description: what it counts, "Number of lines".
+        return QCoreApplication::translate("FigureWords", "Number of %1").arg(count->meaning);
     if (element.kind != Kind::Label || (!element.isValueField() && !view.isClickable(element.name))) return QString();
     const ElementMeaning* meaning = meaningOf(view, element);
     if (!meaning) return QString();
@@ -17,6 +30,10 @@ QString describeElement(const ElementView& view, const SheetElement& element) {
 }
 
 QString spokenFigure(const ElementView& view, const SheetElement& element) {
+    if (const ElementMeaning* count = countMeaning(view, element))
+        //: A count as spoken: the number and what it counts, "2 lines".
+        return QCoreApplication::translate("FigureWords", "%1 %2")
+            .arg(view.content().caption(element.name).trimmed(), count->meaning);
     if (element.kind != Kind::Label || !element.isValueField()) return QString();
     const QString value = view.content().caption(element.name).trimmed();
     const ElementMeaning* meaning = meaningOf(view, element);

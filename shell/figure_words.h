@@ -12,11 +12,11 @@ namespace tarvel {
 class ElementView;
 struct SheetElement;
 
-// "Sail A, cm", "Area, m²", "CASCADE BRIDLE"; empty for other labels.
+// "Sail A, cm", "Area, m²", "CASCADE BRIDLE", "Number of lines"; empty for other labels.
 QString describeElement(const ElementView& view, const SheetElement& element);
 
-// "Area 1.2 square metres"; a figure without a meaning is its caption
-// alone; empty for labels that are no figures.
+// "Area 1.2 square metres", a count "2 lines"; a figure without a meaning
+// is its caption alone; empty for labels that are neither.
 QString spokenFigure(const ElementView& view, const SheetElement& element);
 
 // A unit symbol of the engine's table of quantities in words: "cm" is

@@ -94,7 +94,9 @@ const SheetElement& LabelAccessible::element() const { return view_->content().e
 
 bool LabelAccessible::isButton() const { return view_ && view_->isClickable(element().name); }
 
-bool LabelAccessible::isFigure() const { return view_ && element().isValueField(); }
+bool LabelAccessible::isFigure() const {
+    return view_ && (element().isValueField() || !spokenFigure(*view_, element()).isEmpty());
+}
 
 QString LabelAccessible::spoken() const { return view_ ? spokenFigure(*view_, element()) : QString(); }
 

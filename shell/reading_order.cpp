@@ -4,6 +4,7 @@
 
 #include "label_layout.h"
 #include "twips.h"
+#include "element_meanings.h"
 #include "element_view.h"
 
 namespace tarvel {
@@ -33,7 +34,7 @@ std::vector<std::size_t> readingOrder(const std::vector<QRect>& boxes) {
 }
 
 bool hasSomethingToRead(const ElementView& view, const SheetElement& element) {
-    if (element.kind != Kind::Label) return false;
+    if (element.kind != Kind::Label || isFramingCaption(view, element)) return false;
     return element.isValueField() || view.isClickable(element.name) ||
            !view.content().caption(element.name).trimmed().isEmpty();
 }

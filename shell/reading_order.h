@@ -27,7 +27,8 @@ struct ReadingItem {
 };
 
 // Labels with something to read: figures, the labels that take clicks and
-// captions that are not blank. Lines, shapes and pictures are drawing.
+// captions that are not blank, but for those that only frame a figure.
+// Lines, shapes and pictures are drawing.
 bool hasSomethingToRead(const ElementView& view, const SheetElement& element);
 
 // The view's labels with something to read and its child widgets, in reading order.

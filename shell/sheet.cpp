@@ -1,5 +1,6 @@
 #include "sheet.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include "atomic_file.h"
 #include "not_printed_reason.h"
 #include "print_job.h"
+#include "save_confirmation.h"
 #include "sheet_placement.h"
 #include "warning_box.h"
 #include "window_painter.h"
@@ -157,7 +159,8 @@ void Sheet::savePageAsPdf(const QByteArray& page) {
         if (!page.trimmed().endsWith("%%EOF")) return false;
         return out.write(page) == page.size();
     });
-    if (failure)
+    if (!failure) confirmSaved(owner ? owner : QApplication::activeWindow(), file, 1);
+    else
         QMessageBox::warning(owner, windowTitle(),
                              tr("The page was not saved as %1: %2.\n\nA file of that name that was there before "
                                 "is unchanged.")

@@ -8,7 +8,8 @@ step, what Orca spoke:
   typing 100      the new area is spoken, once, after the typing
   999             the correction to 800 is spoken
   Tab, Space      the sail sheet opens and is announced with its focused label
-  say-all         the sheet is read with its figures' meanings and units
+  say-all         the sheet is read with its figures' meanings and units,
+                  each unit once
   Escape          the main window comes back
   Alt+H, About    the menu stays open and the About box's text is spoken
   export dialog   Tab reaches "Lay out on a roll"; checked, Tab reaches the
@@ -92,6 +93,10 @@ def main():
                lambda t: "Sail A 100.0 centimetres" in t and "Area 1.2 square metres" in t
                and "Sewing length 8.9 metres" in t,
                "the sheet's figures with their meanings and units", settle=2.0)
+        said = scenario.step_text("say-all on the sheet")
+        # The caption that frames the area is not read beside it.
+        if "Area m" in said:
+            raise StepFailed(f"say-all on the sheet: the area's unit was read twice:\n{said}")
         scenario.quiet(1.5)
 
         scenario.mark("Escape back")

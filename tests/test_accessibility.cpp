@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 
+#include "element_meanings.h"
 #include "twips.h"
 #include "program.h"
 #include "support.h"
@@ -158,7 +159,8 @@ void TestAccessibility::everyFigureIsNamedByItsCaption() {
 }
 
 // Lines, shapes and pictures are drawing, not text: every child is a label
-// or a widget of the window, each label with a caption exactly once.
+// or a widget of the window, each label with a caption exactly once (but
+// for the captions that frame a figure, not at all).
 void TestAccessibility::onlyLabelsAreChildren() {
     Program p;
     for (const QString& window : test::windowNames()) {
@@ -174,9 +176,10 @@ void TestAccessibility::onlyLabelsAreChildren() {
             const SheetElement* e = test::elementNamedIfAny(view, names[i]);
             QVERIFY2(e && e->kind == Kind::Label, qPrintable(window + "/" + names[i]));
         }
+        // A caption that only frames a figure is not read: the figure says it in words.
         for (const SheetElement& e : view.content().elements())
             if (e.kind == Kind::Label && !view.content().caption(e.name).trimmed().isEmpty())
-                QVERIFY2(names.count(e.name) == 1, qPrintable(window + "/" + e.name));
+                QVERIFY2(names.count(e.name) == (isFramingCaption(view, e) ? 0 : 1), qPrintable(window + "/" + e.name));
     }
 }
 

@@ -40,6 +40,19 @@ QString unitOfShownQuantity(Program& p, const ElementView& view, const SheetElem
     return quantity ? QString::fromUtf8(quantity->unit) : QString();
 }
 
+// Whether a figure stands inside the caption's box: the caption names it.
+// A unit's superscript ("2" of m²) stands inside such a caption itself.
+bool framesAFigure(const ElementView& view, const SheetElement& caption, bool orStandsInOne = true) {
+    if (caption.isValueField()) return false;
+    for (const SheetElement& e : view.content().elements()) {
+        if (e.kind != Kind::Label || &e == &caption) continue;
+        const bool inside = pixelRect(caption.box).contains(pixelRect(e.box).center());
+        const bool around = pixelRect(e.box).contains(pixelRect(caption.box).center());
+        if ((e.isValueField() && inside) || (orStandsInOne && around && framesAFigure(view, e, false))) return true;
+    }
+    return false;
+}
+
 // One line per figure or described button, in the order a screen reader
 // walks the window: window, element, description, and the figure's text as
 // spoken.
@@ -89,7 +102,8 @@ void TestFigureMeanings::everyFigureAsHeardAtHeight100() {
 
 // A meaning whose window or field is gone (renamed, removed) would silently
 // describe nothing; a figure is described with the unit of the quantity it
-// shows, a button with its meaning alone.
+// shows, a button with its meaning alone, a count is a number spoken with
+// what it counts, and a caption left unread frames a figure.
 void TestFigureMeanings::everyMeaningNamesAFigureOrButton() {
     Program p;
     for (const FigureMeaning& m : figureMeanings()) {
@@ -99,7 +113,14 @@ void TestFigureMeanings::everyMeaningNamesAFigureOrButton() {
         const SheetElement* e = elementNamedIfAny(view, QString::fromUtf8(m.field));
         QVERIFY2(e, qPrintable(where + " does not exist"));
         const QString meaning = QString::fromUtf8(m.meaning);
-        if (e->isValueField()) {
+        if (m.reading == Reading::Count) {
+            const QString count = view.content().caption(e->name).trimmed();
+            QVERIFY2(!e->isValueField() && !count.isEmpty() && count.toInt() > 0, qPrintable(where + " is no count"));
+            QCOMPARE(spokenFigure(view, *e), count + " " + meaning);
+        } else if (m.reading == Reading::FramingUnit) {
+            QVERIFY2(framesAFigure(view, *e), qPrintable(where + " frames no figure"));
+            QVERIFY2(!view.isClickable(e->name), qPrintable(where + " is a button"));
+        } else if (e->isValueField()) {
             const QString unit = unitOfShownQuantity(p, view, *e);
             QVERIFY2(!unit.isEmpty(), qPrintable(where + " has no unit"));
             QCOMPARE(describeElement(view, *e), meaning + ", " + unit);
