@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "refused_value_answer.h"
+
 namespace tarvel {
 
 NumberDialog::NumberDialog(const NumberQuestion& question, QWidget* parent) : QDialog(parent) {
@@ -33,6 +35,7 @@ NumberDialog::NumberDialog(const NumberQuestion& question, QWidget* parent) : QD
     // The spin box tells of a changed number only; its editor of every text.
     connect(spinBox_->findChild<QLineEdit*>(), &QLineEdit::textChanged, this, &NumberDialog::textEdited);
     spinBox_->installEventFilter(this);
+    RefusedValueAnswer::attach(spinBox_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);

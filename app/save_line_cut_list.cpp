@@ -10,6 +10,7 @@
 #include "line_cut_list_file.h"
 #include "line_cut_list_pdf.h"
 #include "number_dialog.h"
+#include "save_confirmation.h"
 
 namespace tarvel {
 
@@ -41,6 +42,7 @@ void saveLineCutList(QWidget* parent, double panelAHeightCm) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::optional<QString> reason = saveLineCutList(path, LineCutListFormat::Pdf, panelAHeightCm, *allowance);
     QApplication::restoreOverrideCursor();
+    if (!reason) confirmSaved(parent, path);
     if (reason)
         QMessageBox::warning(parent, title,
                              QCoreApplication::translate("SaveLineCutList",
