@@ -12,8 +12,9 @@ step, what Orca spoke:
                   each unit once
   Escape          the main window comes back
   Alt+H, About    the menu stays open and the About box's text is spoken
-  export dialog   Tab reaches "Lay out on a roll"; checked, Tab reaches the
-                  roll's width, spoken with its unit
+  export dialog   Tab reaches the seam and the hem allowance, each spoken
+                  with its value and unit, then "Lay out on a roll"; checked,
+                  Tab reaches the roll's width, spoken with its unit
 
 Usage: orca_scenario.py <calculator program> [<folder for the transcript>]
 Prints what Orca said at each step; fails on the first step that is wrong.
@@ -131,8 +132,20 @@ def main():
         scenario.quiet(1.0)
 
         # Format, seam allowance, hem allowance; the paper is not asked for an SVG.
+        scenario.mark("Tab to the seam allowance")
+        scenario.key("Tab")
+        expect(scenario, "Tab to the seam allowance", lambda t: "Seam allowance" in t and "1.0 cm" in t,
+               "the seam allowance with its unit")
+        scenario.quiet(1.0)
+
+        scenario.mark("Tab to the hem allowance")
+        scenario.key("Tab")
+        expect(scenario, "Tab to the hem allowance", lambda t: "Hem allowance" in t and "2.0 cm" in t,
+               "the hem allowance with its unit")
+        scenario.quiet(1.0)
+
         scenario.mark("Tab to the roll")
-        scenario.key("Tab", "Tab", "Tab", delay_ms=600)
+        scenario.key("Tab")
         expect(scenario, "Tab to the roll", lambda t: "Lay out on a roll" in t, "the roll's check box")
         scenario.quiet(1.0)
 
