@@ -12,6 +12,7 @@
 #include "command_line_problems.h"
 #include "cutting_pattern.h"
 #include "kite_quantities.h"
+#include "line_cut_list.h"
 #include "line_cut_list_file.h"
 #include "pattern_formats.h"
 #include "pattern_title.h"

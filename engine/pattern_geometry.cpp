@@ -114,4 +114,9 @@ bool polygonMeetsRect(const std::vector<PatternPoint>& polygon, const PatternRec
     return false;
 }
 
+PatternRect boundingRect(const PatternSegment& s) {
+    return {std::min(s.from.x, s.to.x), std::min(s.from.y, s.to.y), std::max(s.from.x, s.to.x),
+            std::max(s.from.y, s.to.y)};
+}
+
 }  // namespace tarvel

@@ -61,4 +61,7 @@ std::vector<PatternPoint> allowanceOutline(const std::vector<PatternPoint>& poly
 // Whether the closed polygon, inside and edges, has any point in the rect.
 bool polygonMeetsRect(const std::vector<PatternPoint>& polygon, const PatternRect& rect);
 
+// The smallest rect holding the segment.
+PatternRect boundingRect(const PatternSegment& s);
+
 }  // namespace tarvel

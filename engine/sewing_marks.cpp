@@ -128,11 +128,6 @@ std::vector<PatternSegment> doubleArrow(const EdgeFrame& frame, double across, L
             {end, frame.at(shaft.to - back, across + spread)}};
 }
 
-PatternRect boundingRect(const PatternSegment& s) {
-    return {std::min(s.from.x, s.to.x), std::min(s.from.y, s.to.y), std::max(s.from.x, s.to.x),
-            std::max(s.from.y, s.to.y)};
-}
-
 }  // namespace
 
 std::vector<PatternSegment> seamEndNotches(const PatternPiece& piece, const Allowances& allowances) {
