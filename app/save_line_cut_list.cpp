@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -11,6 +10,7 @@
 #include "line_cut_list_pdf.h"
 #include "number_dialog.h"
 #include "save_confirmation.h"
+#include "save_file_dialog.h"
 
 namespace tarvel {
 
@@ -34,7 +34,7 @@ void saveLineCutList(QWidget* parent, double panelAHeightCm) {
     const std::optional<double> allowance = askAllowance(parent, title);
     if (!allowance) return;
     const QString suggested = QDir::home().filePath(lineCutListFileName(panelAHeightCm));
-    QString path = QFileDialog::getSaveFileName(parent, title, suggested,
+    QString path = askSaveFileName(parent, title, suggested,
                                                 QCoreApplication::translate("SaveLineCutList", "PDF files (*.pdf)"));
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().compare("pdf", Qt::CaseInsensitive) != 0) path += ".pdf";

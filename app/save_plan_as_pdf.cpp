@@ -2,20 +2,20 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 
 #include "plan_pdf.h"
 #include "program_windows.h"
 #include "save_confirmation.h"
+#include "save_file_dialog.h"
 
 namespace tarvel {
 
 void savePlanAsPdf(QWidget* parent, double panelAHeightCm) {
     const QString title = QCoreApplication::translate("SavePlanAsPdf", "Save Plan as PDF");
     const QString suggested = QDir::home().filePath(planFileName(panelAHeightCm));
-    QString path = QFileDialog::getSaveFileName(parent, title, suggested,
+    QString path = askSaveFileName(parent, title, suggested,
                                                 QCoreApplication::translate("SavePlanAsPdf", "PDF files (*.pdf)"));
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().compare("pdf", Qt::CaseInsensitive) != 0) path += ".pdf";

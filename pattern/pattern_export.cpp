@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QMessageBox>
 
 #include "page_progress_dialog.h"
@@ -10,6 +9,7 @@
 #include "pattern_formats.h"
 #include "save_confirmation.h"
 #include "tiled_pattern_pages.h"
+#include "save_file_dialog.h"
 
 namespace tarvel {
 
@@ -25,7 +25,7 @@ QString askForPatternFile(QWidget* parent, double panelAHeightCm, PatternFormat 
     const QString suggested = QDir::home().filePath(QString("tarvel-pattern-%1cm.%2").arg(height, extension));
     const QString filter =
         QCoreApplication::translate("PatternExport", "%1 files (*.%2)").arg(extension.toUpper(), extension);
-    QString path = QFileDialog::getSaveFileName(parent, exportTitle(), suggested, filter);
+    QString path = askSaveFileName(parent, exportTitle(), suggested, filter);
     if (!path.isEmpty() && patternFormatOfFile(path) != format) path += '.' + extension;
     return path;
 }

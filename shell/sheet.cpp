@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -19,6 +18,7 @@
 #include "sheet_placement.h"
 #include "warning_box.h"
 #include "window_painter.h"
+#include "save_file_dialog.h"
 
 #include <xcb/xcb.h>
 
@@ -151,7 +151,7 @@ void Sheet::reportPrintOutcome(const PrintOutcome& outcome) {
 // replaced only by the whole page, or stays as it was.
 void Sheet::savePageAsPdf(const QByteArray& page) {
     QWidget* owner = isVisible() ? this : nullptr;
-    const QString file = QFileDialog::getSaveFileName(
+    const QString file = askSaveFileName(
         owner, tr("Save Page as PDF"), QDir::home().filePath(windowTitle() + ".pdf"), tr("PDF files (*.pdf)"));
     if (file.isEmpty()) return;
     const std::optional<QString> failure = writeFileAtomically(file, [&page](QIODevice& out) {

@@ -19,9 +19,12 @@ Usage: orca_file_scenario.py <calculator program> [<folder for the transcript>]
 Prints what Orca said at each step and how long Orca took to echo the key
 after each long job; fails on the first step that is wrong.
 """
+import contextlib
 import os
+import signal
 import subprocess
 import sys
+import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -114,7 +117,31 @@ def save_dialog_steps(scenario, name):
     scenario.quiet(1.0)
 
 
-def tiled_export_cancelled(scenario):
+@contextlib.contextmanager
+def slowed_down(pid, running_s=0.02, stopped_s=0.08):
+    """Runs the program a fifth of the time, as on a machine five times
+    slower: on a fast one all 1706 pages are written before a key pressed
+    during the job can reach the program through the accessibility bus."""
+    done = threading.Event()
+
+    def duty_cycle():
+        while not done.is_set():
+            os.kill(pid, signal.SIGSTOP)
+            time.sleep(stopped_s)
+            os.kill(pid, signal.SIGCONT)
+            time.sleep(running_s)
+
+    throttle = threading.Thread(target=duty_cycle, daemon=True)
+    throttle.start()
+    try:
+        yield
+    finally:
+        done.set()
+        throttle.join()
+        os.kill(pid, signal.SIGCONT)
+
+
+def tiled_export_cancelled(scenario, pid):
     file_command(scenario, "export 800 cm tiled", "p")
     expect(scenario, "export 800 cm tiled", lambda t: "Format" in t, "the format field")
     scenario.quiet(1.0)
@@ -124,27 +151,33 @@ def tiled_export_cancelled(scenario):
     time.sleep(2.0)
     scenario.quiet(3.0, timeout=30)
     # The progress shows half a second in, and all 1706 pages take under
-    # 2 s here, often less than Orca takes to come to the dialog: once the
-    # save dialog has gone, Escape is pressed again and again, as an
-    # impatient user does, until the main window has been back for a while
-    # (the first Escape the progress gets cancels it).
+    # 2 s here (well under on a fast machine), often less than Orca takes
+    # to come to the dialog: the program runs slowed down for the job, and
+    # once the save dialog has gone, Escape is pressed again and again, as
+    # an impatient user does, until the main window has been back for a
+    # while (the first Escape the progress gets cancels it).
     written = os.path.join(os.environ["HOME"], "tarvel-pattern-800cm.pdf")
     save_dialog = active_window()[0]
     scenario.mark("tiled export cancelled")
-    scenario.key("Return")
-    deadline = time.monotonic() + 10
-    while time.monotonic() < deadline and active_window()[0] == save_dialog:
-        time.sleep(0.02)
-    main_since = None
-    while time.monotonic() < deadline and not os.path.exists(written):
-        scenario.key("Escape")
-        time.sleep(0.1)
-        if not active_window()[1].startswith(MAIN_TITLE):
-            main_since = None
-        elif main_since is None:
-            main_since = time.monotonic()
-        elif time.monotonic() - main_since > 1.5:
-            break
+    with slowed_down(pid):
+        scenario.key("Return")
+        deadline = time.monotonic() + 40
+        while time.monotonic() < deadline and active_window()[0] == save_dialog:
+            time.sleep(0.02)
+        # The main window is active before the progress shows too: it
+        # counts as back only once the progress has been seen.
+        progress_seen, main_since = False, None
+        while time.monotonic() < deadline and not os.path.exists(written):
+            scenario.key("Escape")
+            time.sleep(0.1)
+            if not active_window()[1].startswith(MAIN_TITLE):
+                progress_seen, main_since = True, None
+            elif not progress_seen:
+                continue
+            elif main_since is None:
+                main_since = time.monotonic()
+            elif time.monotonic() - main_since > 1.5:
+                break
     expect(scenario, "tiled export cancelled",
            lambda t: "Export Cutting Pattern, 1706 pages. Escape cancels." in t and "Panel A height" in t,
            "the progress's title and what it does, then the main window")
@@ -186,7 +219,7 @@ def plan_saved(scenario):
     scenario.quiet(1.0)
 
 
-def run(scenario):
+def run(scenario, pid):
     scenario.mark("start-up")
     expect(scenario, "start-up", lambda t: MAIN_TITLE in t and "Panel A height" in t,
            "the window's title and the height field")
@@ -195,7 +228,7 @@ def run(scenario):
     export_dialog_steps(scenario)
     save_dialog_steps(scenario, "tarvel-pattern-150cm.dxf")
     height(scenario, "800")
-    delays = {"export cancelled": tiled_export_cancelled(scenario)}
+    delays = {"export cancelled": tiled_export_cancelled(scenario, pid)}
     delays["no printer"] = print_without_printer(scenario)
     plan_saved(scenario)
     return delays
@@ -209,7 +242,7 @@ def main():
     failure = None
     delays = {}
     try:
-        delays = run(scenario)
+        delays = run(scenario, program.pid)
         for job, delay in delays.items():
             if delay > ECHO_LIMIT_S:
                 raise StepFailed(f"{job}: the next key was echoed after {delay:.1f} s")
