@@ -34,8 +34,8 @@ void saveLineCutList(QWidget* parent, double panelAHeightCm) {
     const std::optional<double> allowance = askAllowance(parent, title);
     if (!allowance) return;
     const QString suggested = QDir::home().filePath(lineCutListFileName(panelAHeightCm));
-    QString path = askSaveFileName(parent, title, suggested,
-                                                QCoreApplication::translate("SaveLineCutList", "PDF files (*.pdf)"));
+    QString path =
+        askSaveFileName(parent, title, suggested, QCoreApplication::translate("SaveLineCutList", "PDF files (*.pdf)"));
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().compare("pdf", Qt::CaseInsensitive) != 0) path += ".pdf";
 

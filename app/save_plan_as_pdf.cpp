@@ -15,8 +15,8 @@ namespace tarvel {
 void savePlanAsPdf(QWidget* parent, double panelAHeightCm) {
     const QString title = QCoreApplication::translate("SavePlanAsPdf", "Save Plan as PDF");
     const QString suggested = QDir::home().filePath(planFileName(panelAHeightCm));
-    QString path = askSaveFileName(parent, title, suggested,
-                                                QCoreApplication::translate("SavePlanAsPdf", "PDF files (*.pdf)"));
+    QString path =
+        askSaveFileName(parent, title, suggested, QCoreApplication::translate("SavePlanAsPdf", "PDF files (*.pdf)"));
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().compare("pdf", Qt::CaseInsensitive) != 0) path += ".pdf";
 

@@ -8,8 +8,8 @@
 #include "pattern_command.h"
 #include "pattern_formats.h"
 #include "save_confirmation.h"
-#include "tiled_pattern_pages.h"
 #include "save_file_dialog.h"
+#include "tiled_pattern_pages.h"
 
 namespace tarvel {
 

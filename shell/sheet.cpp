@@ -15,10 +15,10 @@
 #include "not_printed_reason.h"
 #include "print_job.h"
 #include "save_confirmation.h"
+#include "save_file_dialog.h"
 #include "sheet_placement.h"
 #include "warning_box.h"
 #include "window_painter.h"
-#include "save_file_dialog.h"
 
 #include <xcb/xcb.h>
 
@@ -151,8 +151,8 @@ void Sheet::reportPrintOutcome(const PrintOutcome& outcome) {
 // replaced only by the whole page, or stays as it was.
 void Sheet::savePageAsPdf(const QByteArray& page) {
     QWidget* owner = isVisible() ? this : nullptr;
-    const QString file = askSaveFileName(
-        owner, tr("Save Page as PDF"), QDir::home().filePath(windowTitle() + ".pdf"), tr("PDF files (*.pdf)"));
+    const QString file = askSaveFileName(owner, tr("Save Page as PDF"), QDir::home().filePath(windowTitle() + ".pdf"),
+                                         tr("PDF files (*.pdf)"));
     if (file.isEmpty()) return;
     const std::optional<QString> failure = writeFileAtomically(file, [&page](QIODevice& out) {
         // A whole PDF ends with its trailer.

@@ -13,12 +13,11 @@ Usage: orca_area_scenario.py <calculator program> [<folder for the transcript>]
 Prints what Orca said at each step; fails on the first step that is wrong.
 """
 import os
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from orca_scenario import MAIN_TITLE, StepFailed, expect  # noqa: E402
-from orca_speech import Scenario  # noqa: E402
+from orca_scenario import MAIN_TITLE  # noqa: E402
+from orca_speech import expect, run_scenario  # noqa: E402
 
 
 def speaks_unit(text, label, unit_words):
@@ -26,7 +25,7 @@ def speaks_unit(text, label, unit_words):
     return label in text and any(word in text for word in unit_words)
 
 
-def run_steps(scenario):
+def run_steps(scenario, program):
     scenario.mark("start-up")
     expect(scenario, "start-up", lambda t: MAIN_TITLE in t and "Panel A height" in t,
            "the window and the height field")
@@ -74,38 +73,5 @@ def run_steps(scenario):
     expect(scenario, "Escape", lambda t: MAIN_TITLE in t or "Panel A height" in t, "the main window again")
 
 
-def main():
-    program_path = sys.argv[1]
-    transcript_dir = sys.argv[2] if len(sys.argv) > 2 else None
-    scenario = Scenario(os.environ["ORCA_DEBUG_LOG"])
-    program = subprocess.Popen([program_path])
-    failure = None
-    try:
-        run_steps(scenario)
-    except StepFailed as error:
-        failure = error
-    finally:
-        program.terminate()
-        try:
-            program.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            program.kill()
-
-    lines = []
-    for step, utterances in scenario.utterances().items():
-        lines.append(f"== {step}")
-        lines.extend(f"   {text!r}" for _, kind, text in utterances if kind == "speech")
-    transcript = "\n".join(lines)
-    print(transcript)
-    if transcript_dir:
-        os.makedirs(transcript_dir, exist_ok=True)
-        with open(os.path.join(transcript_dir, "orca-area-transcript.txt"), "w", encoding="utf-8") as out:
-            out.write(transcript + "\n")
-    if failure:
-        print(f"FAILED: {failure}", file=sys.stderr)
-        return 1
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_scenario(run_steps, "orca-area-transcript.txt"))

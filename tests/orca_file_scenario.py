@@ -28,22 +28,16 @@ import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from orca_speech import Scenario, now_stamp  # noqa: E402
+import orca_speech  # noqa: E402
+from orca_speech import StepFailed, now_stamp, run_scenario  # noqa: E402
 
 MAIN_TITLE = "Tarvel Kite Calculator"
 TIMEOUT_S = 30
 ECHO_LIMIT_S = 2.0
 
 
-class StepFailed(AssertionError):
-    pass
-
-
 def expect(scenario, step, predicate, what, settle=1.0, timeout=TIMEOUT_S):
-    text = scenario.wait_for_speech(step, predicate, timeout=timeout, settle=settle)
-    if not predicate(text):
-        raise StepFailed(f"{step}: Orca did not say {what}; it said:\n{text or '(nothing)'}")
-    return text
+    return orca_speech.expect(scenario, step, predicate, what, settle=settle, timeout=timeout)
 
 
 def active_window():
@@ -219,7 +213,7 @@ def plan_saved(scenario):
     scenario.quiet(1.0)
 
 
-def run(scenario, pid):
+def run_steps(scenario, program):
     scenario.mark("start-up")
     expect(scenario, "start-up", lambda t: MAIN_TITLE in t and "Panel A height" in t,
            "the window's title and the height field")
@@ -228,49 +222,14 @@ def run(scenario, pid):
     export_dialog_steps(scenario)
     save_dialog_steps(scenario, "tarvel-pattern-150cm.dxf")
     height(scenario, "800")
-    delays = {"export cancelled": tiled_export_cancelled(scenario, pid)}
+    delays = {"export cancelled": tiled_export_cancelled(scenario, program.pid)}
     delays["no printer"] = print_without_printer(scenario)
     plan_saved(scenario)
-    return delays
-
-
-def main():
-    program_path = sys.argv[1]
-    transcript_dir = sys.argv[2] if len(sys.argv) > 2 else None
-    scenario = Scenario(os.environ["ORCA_DEBUG_LOG"])
-    program = subprocess.Popen([program_path])
-    failure = None
-    delays = {}
-    try:
-        delays = run(scenario, program.pid)
-        for job, delay in delays.items():
-            if delay > ECHO_LIMIT_S:
-                raise StepFailed(f"{job}: the next key was echoed after {delay:.1f} s")
-    except StepFailed as error:
-        failure = error
-    finally:
-        program.terminate()
-        try:
-            program.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            program.kill()
-
-    lines = []
-    for step, utterances in scenario.utterances().items():
-        lines.append(f"== {step}")
-        lines.extend(f"   {text!r}" for _, kind, text in utterances if kind == "speech")
-    lines.extend(f"-- {job}: the next key echoed after {delay:.2f} s" for job, delay in delays.items())
-    transcript = "\n".join(lines)
-    print(transcript)
-    if transcript_dir:
-        os.makedirs(transcript_dir, exist_ok=True)
-        with open(os.path.join(transcript_dir, "orca-file-transcript.txt"), "w", encoding="utf-8") as out:
-            out.write(transcript + "\n")
-    if failure:
-        print(f"FAILED: {failure}", file=sys.stderr)
-        return 1
-    return 0
+    scenario.notes.extend(f"-- {job}: the next key echoed after {delay:.2f} s" for job, delay in delays.items())
+    for job, delay in delays.items():
+        if delay > ECHO_LIMIT_S:
+            raise StepFailed(f"{job}: the next key was echoed after {delay:.1f} s")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_scenario(run_steps, "orca-file-transcript.txt"))

@@ -20,175 +20,131 @@ Usage: orca_scenario.py <calculator program> [<folder for the transcript>]
 Prints what Orca said at each step; fails on the first step that is wrong.
 """
 import os
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from orca_speech import Scenario  # noqa: E402
+from orca_speech import StepFailed, expect, run_scenario  # noqa: E402
 
 MAIN_TITLE = "Tarvel Kite Calculator"
 SAIL_TITLE = "Tarvel - Sail Layout"
-TIMEOUT_S = 20
+def run_steps(scenario, program):
+    scenario.mark("start-up")
+    expect(scenario, "start-up", lambda t: MAIN_TITLE in t and "Panel A height" in t,
+           "the window's title and the height field")
+    scenario.quiet(1.0)
 
+    scenario.mark("typing 100")
+    scenario.type("100", delay_ms=60)
+    expect(scenario, "typing 100", lambda t: "Area 1.2 square metres" in t, "the area 1.2")
+    told = [text for _, kind, text in scenario.utterances()["typing 100"] if kind == "speech" and "Area" in text]
+    if len(told) != 1:
+        raise StepFailed(f"typing 100: the area was told {len(told)} times, not once: {told}")
+    scenario.quiet(1.0)
 
-class StepFailed(AssertionError):
-    pass
+    scenario.mark("correction 999")
+    scenario.key("ctrl+a")
+    scenario.type("999", delay_ms=120)
+    expect(scenario, "correction 999", lambda t: "800, the maximum" in t and "Area 77.3 square metres" in t,
+           "the correction to 800 and the new area")
+    scenario.quiet(1.0)
 
+    scenario.mark("back to 100")
+    scenario.key("ctrl+a")
+    scenario.type("100", delay_ms=120)
+    expect(scenario, "back to 100", lambda t: "Area 1.2 square metres" in t, "the area 1.2")
+    scenario.quiet(1.0)
 
-def expect(scenario, step, predicate, what, settle=1.0):
-    text = scenario.wait_for_speech(step, predicate, timeout=TIMEOUT_S, settle=settle)
-    if not predicate(text):
-        raise StepFailed(f"{step}: Orca did not say {what}; it said:\n{text or '(nothing)'}")
-    return text
+    scenario.mark("Tab to SAIL LAYOUT")
+    scenario.key("Tab", "Tab", delay_ms=600)
+    expect(scenario, "Tab to SAIL LAYOUT", lambda t: "SAIL LAYOUT" in t, "the SAIL LAYOUT button")
+    scenario.quiet(1.0)
 
+    scenario.mark("Space opens the sail sheet")
+    scenario.key("space")
+    expect(scenario, "Space opens the sail sheet", lambda t: SAIL_TITLE in t and "PRINT THIS PAGE" in t,
+           "the sail sheet and its focused label")
+    scenario.quiet(1.5)
 
-def main():
-    program_path = sys.argv[1]
-    transcript_dir = sys.argv[2] if len(sys.argv) > 2 else None
-    scenario = Scenario(os.environ["ORCA_DEBUG_LOG"])
-    program = subprocess.Popen([program_path])
-    failure = None
-    try:
-        scenario.mark("start-up")
-        expect(scenario, "start-up", lambda t: MAIN_TITLE in t and "Panel A height" in t,
-               "the window's title and the height field")
-        scenario.quiet(1.0)
+    scenario.mark("say-all on the sheet")
+    # A second KP_Add at once: Orca reads the whole window, line by line.
+    scenario.key("KP_Add", "KP_Add", delay_ms=150)
+    expect(scenario, "say-all on the sheet",
+           lambda t: "Sail A 100.0 centimetres" in t and "Area 1.2 square metres" in t
+           and "Sewing length 8.9 metres" in t,
+           "the sheet's figures with their meanings and units", settle=2.0)
+    said = scenario.step_text("say-all on the sheet")
+    # The caption that frames the area is not read beside it.
+    if "Area m" in said:
+        raise StepFailed(f"say-all on the sheet: the area's unit was read twice:\n{said}")
+    scenario.quiet(1.5)
 
-        scenario.mark("typing 100")
-        scenario.type("100", delay_ms=60)
-        expect(scenario, "typing 100", lambda t: "Area 1.2 square metres" in t, "the area 1.2")
-        told = [text for _, kind, text in scenario.utterances()["typing 100"] if kind == "speech" and "Area" in text]
-        if len(told) != 1:
-            raise StepFailed(f"typing 100: the area was told {len(told)} times, not once: {told}")
-        scenario.quiet(1.0)
+    scenario.mark("Escape back")
+    scenario.key("Escape")
+    expect(scenario, "Escape back", lambda t: MAIN_TITLE in t, "the main window")
+    scenario.quiet(1.0)
 
-        scenario.mark("correction 999")
-        scenario.key("ctrl+a")
-        scenario.type("999", delay_ms=120)
-        expect(scenario, "correction 999", lambda t: "800, the maximum" in t and "Area 77.3 square metres" in t,
-               "the correction to 800 and the new area")
-        scenario.quiet(1.0)
+    # A digit typed just before Alt+H keeps Orca busy while the menu
+    # opens: the menu must stay open and the digit land in the field.
+    scenario.mark("Help menu")
+    scenario.key("BackSpace", "0", "alt+h", delay_ms=30)
+    expect(scenario, "Help menu", lambda t: "About" in t, "the About item")
+    time.sleep(0.5)
+    scenario.quiet(1.0)
 
-        scenario.mark("back to 100")
-        scenario.key("ctrl+a")
-        scenario.type("100", delay_ms=120)
-        expect(scenario, "back to 100", lambda t: "Area 1.2 square metres" in t, "the area 1.2")
-        scenario.quiet(1.0)
+    scenario.mark("About box")
+    scenario.key("Return")
+    expect(scenario, "About box",
+           lambda t: "Tarvel Velarine Calculator Version 1.0" in t and "November 9, 2002" in t,
+           "the About box's text")
+    scenario.quiet(1.0)
 
-        scenario.mark("Tab to SAIL LAYOUT")
-        scenario.key("Tab", "Tab", delay_ms=600)
-        expect(scenario, "Tab to SAIL LAYOUT", lambda t: "SAIL LAYOUT" in t, "the SAIL LAYOUT button")
-        scenario.quiet(1.0)
+    scenario.mark("About closed")
+    scenario.key("Return")
+    expect(scenario, "About closed", lambda t: "Panel A height" in t, "the height field again")
+    scenario.quiet(1.0)
 
-        scenario.mark("Space opens the sail sheet")
-        scenario.key("space")
-        expect(scenario, "Space opens the sail sheet", lambda t: SAIL_TITLE in t and "PRINT THIS PAGE" in t,
-               "the sail sheet and its focused label")
-        scenario.quiet(1.5)
+    scenario.mark("Export dialog")
+    scenario.key("alt+f", delay_ms=300)
+    scenario.key("p")
+    expect(scenario, "Export dialog", lambda t: "Export Cutting Pattern" in t, "the export dialog")
+    scenario.quiet(1.0)
 
-        scenario.mark("say-all on the sheet")
-        # A second KP_Add at once: Orca reads the whole window, line by line.
-        scenario.key("KP_Add", "KP_Add", delay_ms=150)
-        expect(scenario, "say-all on the sheet",
-               lambda t: "Sail A 100.0 centimetres" in t and "Area 1.2 square metres" in t
-               and "Sewing length 8.9 metres" in t,
-               "the sheet's figures with their meanings and units", settle=2.0)
-        said = scenario.step_text("say-all on the sheet")
-        # The caption that frames the area is not read beside it.
-        if "Area m" in said:
-            raise StepFailed(f"say-all on the sheet: the area's unit was read twice:\n{said}")
-        scenario.quiet(1.5)
+    # Format, seam allowance, hem allowance; the paper is not asked for an SVG.
+    scenario.mark("Tab to the seam allowance")
+    scenario.key("Tab")
+    expect(scenario, "Tab to the seam allowance", lambda t: "Seam allowance" in t and "1.0 cm" in t,
+           "the seam allowance with its unit")
+    scenario.quiet(1.0)
 
-        scenario.mark("Escape back")
-        scenario.key("Escape")
-        expect(scenario, "Escape back", lambda t: MAIN_TITLE in t, "the main window")
-        scenario.quiet(1.0)
+    scenario.mark("Tab to the hem allowance")
+    scenario.key("Tab")
+    expect(scenario, "Tab to the hem allowance", lambda t: "Hem allowance" in t and "2.0 cm" in t,
+           "the hem allowance with its unit")
+    scenario.quiet(1.0)
 
-        # A digit typed just before Alt+H keeps Orca busy while the menu
-        # opens: the menu must stay open and the digit land in the field.
-        scenario.mark("Help menu")
-        scenario.key("BackSpace", "0", "alt+h", delay_ms=30)
-        expect(scenario, "Help menu", lambda t: "About" in t, "the About item")
-        time.sleep(0.5)
-        scenario.quiet(1.0)
+    scenario.mark("Tab to the roll")
+    scenario.key("Tab")
+    expect(scenario, "Tab to the roll", lambda t: "Lay out on a roll" in t, "the roll's check box")
+    scenario.quiet(1.0)
 
-        scenario.mark("About box")
-        scenario.key("Return")
-        expect(scenario, "About box",
-               lambda t: "Tarvel Velarine Calculator Version 1.0" in t and "November 9, 2002" in t,
-               "the About box's text")
-        scenario.quiet(1.0)
+    scenario.mark("roll chosen")
+    scenario.key("space")
+    expect(scenario, "roll chosen", lambda t: "checked" in t, "the check box checked")
+    scenario.quiet(1.0)
 
-        scenario.mark("About closed")
-        scenario.key("Return")
-        expect(scenario, "About closed", lambda t: "Panel A height" in t, "the height field again")
-        scenario.quiet(1.0)
+    scenario.mark("Tab to the roll's width")
+    scenario.key("Tab")
+    expect(scenario, "Tab to the roll's width", lambda t: "Roll width" in t and "150 cm" in t,
+           "the roll's width with its unit")
+    scenario.quiet(1.0)
 
-        scenario.mark("Export dialog")
-        scenario.key("alt+f", delay_ms=300)
-        scenario.key("p")
-        expect(scenario, "Export dialog", lambda t: "Export Cutting Pattern" in t, "the export dialog")
-        scenario.quiet(1.0)
-
-        # Format, seam allowance, hem allowance; the paper is not asked for an SVG.
-        scenario.mark("Tab to the seam allowance")
-        scenario.key("Tab")
-        expect(scenario, "Tab to the seam allowance", lambda t: "Seam allowance" in t and "1.0 cm" in t,
-               "the seam allowance with its unit")
-        scenario.quiet(1.0)
-
-        scenario.mark("Tab to the hem allowance")
-        scenario.key("Tab")
-        expect(scenario, "Tab to the hem allowance", lambda t: "Hem allowance" in t and "2.0 cm" in t,
-               "the hem allowance with its unit")
-        scenario.quiet(1.0)
-
-        scenario.mark("Tab to the roll")
-        scenario.key("Tab")
-        expect(scenario, "Tab to the roll", lambda t: "Lay out on a roll" in t, "the roll's check box")
-        scenario.quiet(1.0)
-
-        scenario.mark("roll chosen")
-        scenario.key("space")
-        expect(scenario, "roll chosen", lambda t: "checked" in t, "the check box checked")
-        scenario.quiet(1.0)
-
-        scenario.mark("Tab to the roll's width")
-        scenario.key("Tab")
-        expect(scenario, "Tab to the roll's width", lambda t: "Roll width" in t and "150 cm" in t,
-               "the roll's width with its unit")
-        scenario.quiet(1.0)
-
-        scenario.mark("export dialog closed")
-        scenario.key("Escape")
-        expect(scenario, "export dialog closed", lambda t: MAIN_TITLE in t or "Panel A height" in t,
-               "the main window again")
-        scenario.quiet(1.0)
-    except StepFailed as error:
-        failure = error
-    finally:
-        program.terminate()
-        try:
-            program.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            program.kill()
-
-    lines = []
-    for step, utterances in scenario.utterances().items():
-        lines.append(f"== {step}")
-        lines.extend(f"   {text!r}" for _, kind, text in utterances if kind == "speech")
-    transcript = "\n".join(lines)
-    print(transcript)
-    if transcript_dir:
-        os.makedirs(transcript_dir, exist_ok=True)
-        with open(os.path.join(transcript_dir, "orca-transcript.txt"), "w", encoding="utf-8") as out:
-            out.write(transcript + "\n")
-    if failure:
-        print(f"FAILED: {failure}", file=sys.stderr)
-        return 1
-    return 0
+    scenario.mark("export dialog closed")
+    scenario.key("Escape")
+    expect(scenario, "export dialog closed", lambda t: MAIN_TITLE in t or "Panel A height" in t,
+           "the main window again")
+    scenario.quiet(1.0)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_scenario(run_steps, "orca-transcript.txt"))

@@ -12,6 +12,7 @@ import html
 import os
 import re
 import subprocess
+import sys
 import time
 
 _STAMP = re.compile(r"^(\d\d):(\d\d):(\d\d)\.(\d{6}) - ")
@@ -79,6 +80,7 @@ class Scenario:
     def __init__(self, orca_log):
         self.orca_log = orca_log
         self.marks = []  # (time, step name)
+        self.notes = []  # lines the transcript ends with (measurements)
 
     def mark(self, step):
         self.marks.append((now_stamp(), step))
@@ -137,3 +139,54 @@ class Scenario:
             elif time.monotonic() - last_change >= seconds:
                 return
             time.sleep(0.05)
+
+
+class StepFailed(AssertionError):
+    """A step at which Orca did not say what it should have."""
+
+
+def expect(scenario, step, predicate, what, settle=1.0, timeout=20):
+    """Waits for the step's speech to satisfy `predicate`; its text, or
+    StepFailed naming `what` was wanted and what Orca said instead."""
+    text = scenario.wait_for_speech(step, predicate, timeout=timeout, settle=settle)
+    if not predicate(text):
+        raise StepFailed(f"{step}: Orca did not say {what}; it said:\n{text or '(nothing)'}")
+    return text
+
+
+def run_scenario(steps, transcript_name):
+    """Starts the calculator named first on the command line, runs
+    steps(scenario, program) up to the first step that fails, then prints
+    what Orca said at each step and the scenario's notes, and writes them as
+    `transcript_name` in the folder named second, if any. The exit status:
+    1 when a step failed."""
+    transcript_dir = sys.argv[2] if len(sys.argv) > 2 else None
+    scenario = Scenario(os.environ["ORCA_DEBUG_LOG"])
+    program = subprocess.Popen([sys.argv[1]])
+    failure = None
+    try:
+        steps(scenario, program)
+    except StepFailed as error:
+        failure = error
+    finally:
+        program.terminate()
+        try:
+            program.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            program.kill()
+
+    lines = []
+    for step, utterances in scenario.utterances().items():
+        lines.append(f"== {step}")
+        lines.extend(f"   {text!r}" for _, kind, text in utterances if kind == "speech")
+    lines.extend(scenario.notes)
+    transcript = "\n".join(lines)
+    print(transcript)
+    if transcript_dir:
+        os.makedirs(transcript_dir, exist_ok=True)
+        with open(os.path.join(transcript_dir, transcript_name), "w", encoding="utf-8") as out:
+            out.write(transcript + "\n")
+    if failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        return 1
+    return 0
