@@ -85,7 +85,8 @@ void CupsPrintThread::handOver() {
     if (!connectToServer()) return tell({unreachableServerOutcome(*cups_), {}, {}, {}});
     if (!findDefaultPrinter()) return;
     const KeptDocument document = documentAtPrinterSize();
-    if (document.isEmpty() || h_.decided) return;
+    if (h_.decided || h_.quitting) return;
+    if (document.isEmpty()) return tell({PrintOutcome::NotDrawn, {}, {}, {}});
     if (!createJob()) return;
     sendDocument(document);
 }
@@ -120,10 +121,11 @@ bool CupsPrintThread::findDefaultPrinter() {
     return true;
 }
 
-// The first drawing, or the page drawn again on the window thread at the
-// printer's size; empty if the outcome was told meanwhile.
+// The first drawing, or the page drawn (again) on the window thread at the
+// printer's size; empty if it could not be drawn or the outcome was told
+// meanwhile.
 KeptDocument CupsPrintThread::documentAtPrinterSize() {
-    if (printerPage_.isEquivalentTo(h_.layoutAtStart)) return h_.pageAtStart;
+    if (!h_.pageAtStart.isEmpty() && printerPage_.isEquivalentTo(h_.layoutAtStart)) return h_.pageAtStart;
     QMetaObject::invokeMethod(
         job_, [printing = printing_, page = printerPage_] { printing->drawAtPrinterSize(page); }, Qt::QueuedConnection);
     return h_.waitForDocument();

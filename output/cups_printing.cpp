@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 #include "cups_print_thread.h"
 #include "print_handover.h"
@@ -16,7 +17,9 @@ CupsPrinting::CupsPrinting(PrintJob& job, PrintRequest request, int timeLimitMs)
     h.title = request_.title;
     h.layoutAtStart = request_.layoutAtStart;
     h.pageAtStart = request_.pageAtStart;
-    QTimer::singleShot(timeLimitMs, &job_, [this] { giveUpWaiting(); });
+    timeLimit_.setSingleShot(true);
+    QObject::connect(&timeLimit_, &QTimer::timeout, &job_, [this] { giveUpWaiting(); });
+    timeLimit_.start(timeLimitMs);
     thread_ = std::thread(runCupsPrintThread, &job_, this, handover_);
 }
 
@@ -36,8 +39,16 @@ void CupsPrinting::giveUpWaiting() {
 void CupsPrinting::drawAtPrinterSize(const QPageLayout& layout) {
     if (handover_->decided) return;
     KeptDocument drawn;
-    if (request_.window->isVisible())
+    // Without a first drawing to fall back on, the page is drawn whatever
+    // the window shows.
+    if (request_.window->isVisible() || request_.pageAtStart.isEmpty()) {
+        // A long drawing must not pass for a print server that does not
+        // answer: the time limit stands still meanwhile.
+        const int left = timeLimit_.remainingTime();
+        timeLimit_.stop();
         drawn = KeptDocument::draw(request_.title, layout, request_.drawPage, request_.keep);
+        if (!handover_->decided) timeLimit_.start(std::max(left, 0));
+    }
     handover_->handDocument(drawn);
 }
 

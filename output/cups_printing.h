@@ -4,6 +4,7 @@
 // print server; this side tells the user when the time limit runs out first,
 // and draws the page again at the printer's size when the server names it.
 
+#include <QTimer>
 #include <memory>
 #include <thread>
 
@@ -30,6 +31,8 @@ private:
     PrintJob& job_;
     PrintRequest request_;
     std::shared_ptr<PrintHandover> handover_;
+    // Runs while the print server is waited for, not while the page is drawn.
+    QTimer timeLimit_;
     std::thread thread_;
 };
 

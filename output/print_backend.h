@@ -12,7 +12,8 @@ class QWidget;
 
 namespace tarvel {
 
-// What a print job prints: drawn once already, at the start.
+// What a print job prints: drawn once already, at the start, unless it
+// waits for the printer's paper (print_job.h).
 struct PrintRequest {
     QWidget* window;  // the page is drawn again only while it is shown
     DrawPage drawPage;

@@ -18,7 +18,8 @@ struct PrintHandover {
     Clock::time_point started = Clock::now();
     int timeLimitMs = 0;
     QString title;
-    // Drawn before the print thread starts, never changed after.
+    // Drawn before the print thread starts, never changed after; empty for a
+    // document drawn only at the printer's paper.
     QPageLayout layoutAtStart;
     KeptDocument pageAtStart;
 

@@ -24,13 +24,17 @@ std::unique_ptr<PrintBackend> startPrinting(PrintSystem system, PrintJob& job, P
 
 PrintJob::PrintJob(QWidget* window, DrawPage drawPage, int timeLimitMs, KeepDocument keep) : QObject(window) {
     PrintRequest request{window, std::move(drawPage), keep, window->windowTitle(), regionalPageLayout(), {}};
-    request.pageAtStart = KeptDocument::draw(request.title, request.layoutAtStart, request.drawPage, keep);
-    if (request.pageAtStart.isEmpty()) {
-        QTimer::singleShot(0, this, [this] {
-            emit finished({PrintOutcome::NotDrawn, {}, {}, {}});
-            deleteLater();
-        });
-        return;
+    // A document of many pages waits for the printer: it is drawn once, at
+    // the printer's paper, and never where no printer takes it.
+    if (keep == KeepDocument::InMemory) {
+        request.pageAtStart = KeptDocument::draw(request.title, request.layoutAtStart, request.drawPage, keep);
+        if (request.pageAtStart.isEmpty()) {
+            QTimer::singleShot(0, this, [this] {
+                emit finished({PrintOutcome::NotDrawn, {}, {}, {}});
+                deleteLater();
+            });
+            return;
+        }
     }
     backend_ = startPrinting(printSystem(), *this, std::move(request), timeLimitMs);
 }

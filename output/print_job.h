@@ -20,10 +20,15 @@ class PrintBackend;
 // PDF, at once, as the window shows it now: that page can be saved when
 // printing fails. It then goes the way printSystem() says (print_system.h).
 // Through CUPS, everything that waits for the print server runs on a thread
-// of its own under a time limit, so the windows never wait for it. Once the
-// server has named the printer's page size, the page is drawn again at that
-// size if it differs, as long as the window is still shown (a hidden window
-// may have let go of what it showed); otherwise the first drawing goes.
+// of its own under a time limit, so the windows never wait for it; time
+// spent drawing does not count. Once the server has named the printer's page
+// size, the page is drawn again at that size if it differs, as long as the
+// window is still shown (a hidden window may have let go of what it showed);
+// otherwise the first drawing goes.
+//
+// A document kept in a temporary file (many pages) is not drawn at once: it
+// is drawn only when a printer has been found, at its paper, so that the
+// user hears at once that no printer takes it and waits for one drawing only.
 // libcups is loaded on the print thread when the program first prints;
 // where it cannot be loaded, no printer is set up.
 //
@@ -37,8 +42,8 @@ class PrintJob : public QObject {
 public:
     static constexpr int DefaultTimeLimitMs = 10000;
 
-    // A document kept in a temporary file (for many pages) is not offered
-    // back in PrintOutcome::page.
+    // A document kept in a temporary file is not offered back in
+    // PrintOutcome::page.
     PrintJob(QWidget* window, DrawPage drawPage, int timeLimitMs = DefaultTimeLimitMs,
              KeepDocument keep = KeepDocument::InMemory);
     // Waits for the print thread, which lets go of the server within a moment.

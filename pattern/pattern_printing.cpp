@@ -49,8 +49,7 @@ QString notPrintedMessage(const PrintOutcome& outcome) {
 
 // Past pagesPrintedWithoutAsking pages, whether the user wants them all.
 // The printer names its paper only once the job is under way; the count
-// asked about is that on the paper of the user's region, which the first
-// drawing uses too.
+// asked about is that on the paper of the user's region.
 bool allPagesWanted(QWidget* window, const CuttingPattern& pattern) {
     const QPageLayout regional = withTiledPageMargins(regionalPageLayout());
     const int pageCount = TiledPatternPages(pattern, regional).pageCount();
@@ -77,8 +76,7 @@ DrawPage drawingForPrinter(const std::shared_ptr<PatternPrint>& print, QWidget* 
             print->cancelled = !progress.pageDone(done, all);
             return !print->cancelled;
         });
-        // A drawing at the printer's paper that is stopped ends the job: the
-        // first drawing must not print instead.
+        // A stopped drawing ends the job: nothing prints.
         if (print->cancelled && print->job) print->job->cancel();
         return drawn;
     };

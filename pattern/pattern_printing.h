@@ -10,10 +10,11 @@ namespace tarvel {
 constexpr int pagesPrintedWithoutAsking = 100;
 
 // Asks for the seam allowance, and past pagesPrintedWithoutAsking pages
-// whether to print them all; draws the pages under a progress dialog whose
-// Cancel prints nothing, and hands them to the default printer without the
-// windows waiting for the print server. Says so when there is nothing to cut
-// and when the pattern was not printed.
+// whether to print them all; once the default printer is found, draws the
+// pages on its paper under a progress dialog whose Cancel prints nothing,
+// and hands them over without the windows waiting for the print server.
+// Says so when there is nothing to cut and, at once, when no printer takes
+// the pattern.
 void printCuttingPattern(QWidget* window, double panelAHeightCm);
 
 }  // namespace tarvel

@@ -18,6 +18,7 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QThread>
@@ -28,7 +29,9 @@
 #include <unistd.h>
 
 #include "not_printed_reason.h"
+#include "page_progress_dialog.h"
 #include "paper.h"
+#include "pattern_printing.h"
 #include "twips.h"
 #include "print_job.h"
 #include "print_system.h"
@@ -269,6 +272,9 @@ private slots:
     void faults();
     void pageThatCannotBeDrawn_data();
     void pageThatCannotBeDrawn();
+    void manyPagesAreDrawnOnlyForAPrinter_data();
+    void manyPagesAreDrawnOnlyForAPrinter();
+    void cancelledPatternDrawingPrintsNothing();
 
 private:
     Sheet& sheet() { return program->sheet(sheetName); }
@@ -671,6 +677,127 @@ void TestDesktopPrinting::pageThatCannotBeDrawn() {
         return;
     }
     QCOMPARE(notPrintedReason(told[0], "the page"), QString("The page could not be drawn, so it was not printed."));
+    QCOMPARE(server->lastJob(), jobsBefore);
+}
+
+void TestDesktopPrinting::manyPagesAreDrawnOnlyForAPrinter_data() {
+    QTest::addColumn<int>("system");
+    QTest::addColumn<bool>("printer");  // a print server with CUPS-PDF, or none
+    QTest::addColumn<bool>("drawable");
+    QTest::addColumn<int>("drawingMs");    // how long the drawing takes
+    QTest::addColumn<int>("timeLimitMs");  // the job's limit for the print server
+    QTest::addColumn<int>("drawings");     // how many the job asks for
+    QTest::addColumn<int>("outcome");
+
+    const int cups = int(PrintSystem::Cups);
+    const int qprinter = int(PrintSystem::QPrinter);
+    const int limit = PrintJob::DefaultTimeLimitMs;
+    QTest::newRow("printed: drawn once, at the printer's paper")
+        << cups << true << true << 0 << limit << 1 << int(PrintOutcome::Printed);
+    QTest::newRow("no print server: told at once, never drawn")
+        << cups << false << true << 0 << limit << 0 << int(PrintOutcome::NoPrinter);
+    QTest::newRow("not drawn for the printer") << cups << true << false << 0 << limit << 1 << int(PrintOutcome::NotDrawn);
+    // The drawing lets the windows answer meanwhile; its time is not the
+    // print server's.
+    QTest::newRow("a drawing longer than the time limit")
+        << cups << true << true << 2500 << 1000 << 1 << int(PrintOutcome::Printed);
+    QTest::newRow("QPrinter: printed") << qprinter << true << true << 0 << limit << 1 << int(PrintOutcome::Printed);
+    QTest::newRow("QPrinter: no print server")
+        << qprinter << false << true << 0 << limit << 0 << int(PrintOutcome::NoPrinter);
+}
+
+// A document of many pages (kept in a temporary file) waits for the printer:
+// with none, the user is told at once and nothing is drawn; with one, it is
+// drawn once, on the printer's paper.
+void TestDesktopPrinting::manyPagesAreDrawnOnlyForAPrinter() {
+    QFETCH(int, system);
+    QFETCH(bool, printer);
+    QFETCH(bool, drawable);
+    QFETCH(int, drawingMs);
+    QFETCH(int, timeLimitMs);
+    QFETCH(int, drawings);
+    QFETCH(int, outcome);
+    if (printer) {
+        const QString problem = server->start(true);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+    const int jobsBefore = printer ? server->lastJob() : 0;
+    const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
+    setPrintSystem(PrintSystem(system));
+    showSheet();
+
+    int drawn = 0;
+    QList<QSizeF> drawnOn;
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    QPointer<PrintJob> job = new PrintJob(
+        &sheet(),
+        [&](QPagedPaintDevice& page) {
+            ++drawn;
+            drawnOn << page.pageLayout().fullRect(QPageLayout::Point).size();
+            if (drawingMs) QTest::qWait(drawingMs);
+            return drawable && sheet().printTo(page);
+        },
+        timeLimitMs, KeepDocument::InTemporaryFile);
+    QList<PrintOutcome> told;
+    connect(job, &PrintJob::finished, this, [&told](const PrintOutcome& o) { told << o; });
+    QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty(), PrintJob::DefaultTimeLimitMs + drawingMs + 5000);
+    const qint64 toldAfterMs = sinceStart.elapsed();
+    QTRY_VERIFY_WITH_TIMEOUT(!job, 10000);
+    QTest::qWait(500);
+
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(int(told[0].kind), outcome);
+    QCOMPARE(drawn, drawings);
+    // Nothing of many pages is offered back to be saved.
+    QVERIFY(told[0].page.isEmpty());
+    if (!printer) {
+        QVERIFY2(toldAfterMs < 2000, qPrintable(QString("told after %1 ms").arg(toldAfterMs)));
+        qInfo("no print server: told after %lld ms, nothing drawn", toldAfterMs);
+        return;
+    }
+    // CUPS-PDF's paper, A4, with no margins.
+    QCOMPARE(drawnOn.value(0), QSizeF(595, 842));
+    if (outcome != PrintOutcome::Printed) {
+        QCOMPARE(server->lastJob(), jobsBefore);
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(server->lastJob() > jobsBefore, 10000);
+    const int printedJob = server->lastJob();
+    QTRY_VERIFY_WITH_TIMEOUT(server->jobCompleted(printedJob), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!printedPage(printedJob, started).isEmpty(), 30000);
+    QFile::remove(printedPage(printedJob, started));
+}
+
+// The pattern's Cancel while its pages are drawn for the printer: no job
+// reaches the print server, and no message says it was not printed.
+void TestDesktopPrinting::cancelledPatternDrawingPrintsNothing() {
+    const QString problem = server->start(true);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int jobsBefore = server->lastJob();
+    program = std::make_unique<Program>();
+    MainWindow& main = program->mainWindow();
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+
+    PageProgressDialog::setShownAfterMs(0);
+    bool cancelled = false;
+    whenShown<QProgressDialog>([](QProgressDialog* p) { return p->labelText().contains("for the printer"); },
+                               [&](QProgressDialog* p) {
+                                   p->cancel();
+                                   cancelled = true;
+                               });
+    // 1706 pages: the seam allowance's dialog, then the question.
+    test::whenModal([](QWidget* choices) {
+        test::whenModal<QMessageBox>([](QMessageBox* question) { question->button(QMessageBox::Yes)->click(); });
+        static_cast<QDialog*>(choices)->accept();
+    });
+    printCuttingPattern(&main, 800);
+    QTRY_VERIFY_WITH_TIMEOUT(cancelled, 30000);
+    PageProgressDialog::setShownAfterMs(PageProgressDialog::usualShownAfterMs);
+    QTRY_COMPARE_WITH_TIMEOUT(main.findChild<PrintJob*>(), nullptr, 15000);
+    QTest::qWait(500);
+    QVERIFY(!shownTopLevel<QMessageBox>());
     QCOMPARE(server->lastJob(), jobsBefore);
 }
 

@@ -74,6 +74,17 @@ void cancelProgressWhenShown(bool& cancelled) {
     poll->start(10);
 }
 
+// Counts the windows of that kind shown while it lives.
+template <typename Window>
+struct ShowsOf : QObject {
+    int count = 0;
+    ShowsOf() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<Window*>(watched)) ++count;
+        return false;
+    }
+};
+
 }  // namespace
 
 class TestPatternExport : public QObject {
@@ -94,7 +105,6 @@ private slots:
     void printingManyPagesAsksFirst();
     void printingTellsWhyNothingPrinted_data();
     void printingTellsWhyNothingPrinted();
-    void cancellingThePrintedDrawingPrintsNothing();
 };
 
 void TestPatternExport::dialogOffersFormatsAndAllowance() {
@@ -374,34 +384,20 @@ void TestPatternExport::printingTellsWhyNothingPrinted() {
     qputenv("CUPS_SERVER", QDir::temp().filePath("tarvel-no-such-print-server.sock").toLocal8Bit());
     QWidget window;
     window.show();
+    // Any drawing of the pages would show its progress.
+    PageProgressDialog::setShownAfterMs(0);
+    ShowsOf<QProgressDialog> progress;
     // 67 pages: printed without asking.
     test::whenModal([](QWidget* choices) { static_cast<QDialog*>(choices)->accept(); });
     printCuttingPattern(&window, 150);
     QMessageBox* box = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((box = window.findChild<QMessageBox*>()) != nullptr, 15000);
     QCOMPARE(box->text(), message);
+    // Told before a page was drawn for no printer.
+    QCOMPARE(progress.count, 0);
     box->accept();
+    PageProgressDialog::setShownAfterMs(PageProgressDialog::usualShownAfterMs);
     qunsetenv("CUPS_SERVERROOT");
-}
-
-void TestPatternExport::cancellingThePrintedDrawingPrintsNothing() {
-    qputenv("CUPS_SERVER", QDir::temp().filePath("tarvel-no-such-print-server.sock").toLocal8Bit());
-    QWidget window;
-    window.show();
-    bool cancelled = false;
-    test::whenModal([&](QWidget* choices) {
-        test::whenModal([&](QWidget* question) {
-            cancelProgressWhenShown(cancelled);
-            static_cast<QMessageBox*>(question)->button(QMessageBox::Yes)->click();
-        });
-        static_cast<QDialog*>(choices)->accept();
-    });
-    printCuttingPattern(&window, 800);
-    QTRY_VERIFY_WITH_TIMEOUT(cancelled, 15000);
-    // Had anything gone on to the (missing) printer, it would say so now.
-    QTRY_COMPARE_WITH_TIMEOUT(window.findChild<PrintJob*>(), nullptr, 15000);
-    QTest::qWait(200);
-    QCOMPARE(window.findChild<QMessageBox*>(), nullptr);
 }
 
 QTEST_MAIN(TestPatternExport)
