@@ -37,21 +37,11 @@ QAccessibleInterface* ChoiceFieldAccessible::create(const QString&, QObject* obj
 
 QComboBox* ChoiceFieldAccessible::field() const { return static_cast<QComboBox*>(object()); }
 
-QString ChoiceFieldAccessible::currentChoice() const { return field()->currentText(); }
+QString ChoiceFieldAccessible::readText() const { return field()->currentText(); }
 
 void* ChoiceFieldAccessible::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
-}
-
-QString ChoiceFieldAccessible::text(int startOffset, int endOffset) const {
-    return currentChoice().mid(startOffset, endOffset - startOffset);
-}
-
-QString ChoiceFieldAccessible::attributes(int, int* startOffset, int* endOffset) const {
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return {};
 }
 
 }  // namespace tarvel

@@ -8,11 +8,13 @@
 
 #include <QAccessibleWidget>
 
+#include "read_only_text_interface.h"
+
 class QComboBox;
 
 namespace tarvel {
 
-class ChoiceFieldAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class ChoiceFieldAccessible : public QAccessibleWidget, public ReadOnlyTextInterface {
 public:
     explicit ChoiceFieldAccessible(QComboBox* field);
 
@@ -25,25 +27,16 @@ public:
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
-    // ---- text: the current choice, read only, no caret or selection
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int startOffset, int endOffset) const override;
     using QAccessibleWidget::text;
-    int characterCount() const override { return int(currentChoice().size()); }
-    QRect characterRect(int) const override { return rect(); }
-    int offsetAtPoint(const QPoint& point) const override { return rect().contains(point) ? 0 : -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* startOffset, int* endOffset) const override;
+    using ReadOnlyTextInterface::text;
+
+protected:
+    // ---- text: the current choice
+    QString readText() const override;
+    QRect textRect() const override { return rect(); }
 
 private:
     QComboBox* field() const;
-    QString currentChoice() const;
 };
 
 }  // namespace tarvel

@@ -77,19 +77,6 @@ void LabelAccessible::doAction(const QString& action) {
         Qt::QueuedConnection);
 }
 
-QString LabelAccessible::text(int startOffset, int endOffset) const {
-    const QString all = spoken();
-    if (endOffset < 0 || endOffset > all.size()) endOffset = int(all.size());
-    startOffset = std::clamp(startOffset, 0, int(endOffset));
-    return all.mid(startOffset, endOffset - startOffset);
-}
-
-QString LabelAccessible::attributes(int, int* startOffset, int* endOffset) const {
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return QString();
-}
-
 const SheetElement& LabelAccessible::element() const { return view_->content().elements()[std::size_t(index_)]; }
 
 bool LabelAccessible::isButton() const { return view_ && view_->isClickable(element().name); }

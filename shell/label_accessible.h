@@ -8,6 +8,8 @@
 #include <QAccessibleInterface>
 #include <QPointer>
 
+#include "read_only_text_interface.h"
+
 namespace tarvel {
 
 class ElementView;
@@ -15,7 +17,7 @@ struct SheetElement;
 
 class LabelAccessible : public QAccessibleInterface,
                         public QAccessibleActionInterface,
-                        public QAccessibleTextInterface {
+                        public ReadOnlyTextInterface {
 public:
     // The label at that place of the view's elements.
     LabelAccessible(ElementView* view, int element) : view_(view), index_(element) {}
@@ -40,21 +42,13 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
     void doAction(const QString& action) override;
 
-    // ---- text: the figure as spoken, one line, no caret or selection
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int startOffset, int endOffset) const override;
-    int characterCount() const override { return int(spoken().size()); }
-    // The spoken words are not painted one by one: each stands for the whole figure.
-    QRect characterRect(int) const override { return rect(); }
-    int offsetAtPoint(const QPoint& point) const override { return rect().contains(point) ? 0 : -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* startOffset, int* endOffset) const override;
+    using ReadOnlyTextInterface::text;
+
+protected:
+    // ---- text: the figure as spoken; the words are not painted one by
+    // one, each stands for the whole figure
+    QString readText() const override { return spoken(); }
+    QRect textRect() const override { return rect(); }
 
 private:
     const SheetElement& element() const;
