@@ -1,16 +1,13 @@
 #include "save_line_cut_list.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QMessageBox>
 
 #include "line_cut_list.h"
 #include "line_cut_list_file.h"
 #include "line_cut_list_pdf.h"
 #include "number_dialog.h"
-#include "save_confirmation.h"
-#include "save_file_dialog.h"
+#include "pdf_save_command.h"
 
 namespace tarvel {
 
@@ -33,22 +30,13 @@ void saveLineCutList(QWidget* parent, double panelAHeightCm) {
     const QString title = QCoreApplication::translate("SaveLineCutList", "Save Line Cut List");
     const std::optional<double> allowance = askAllowance(parent, title);
     if (!allowance) return;
-    const QString suggested = QDir::home().filePath(lineCutListFileName(panelAHeightCm));
-    QString path =
-        askSaveFileName(parent, title, suggested, QCoreApplication::translate("SaveLineCutList", "PDF files (*.pdf)"));
-    if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().compare("pdf", Qt::CaseInsensitive) != 0) path += ".pdf";
-
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::optional<QString> reason = saveLineCutList(path, LineCutListFormat::Pdf, panelAHeightCm, *allowance);
-    QApplication::restoreOverrideCursor();
-    if (!reason) confirmSaved(parent, path);
-    if (reason)
-        QMessageBox::warning(parent, title,
-                             QCoreApplication::translate("SaveLineCutList",
-                                                         "The line cut list was not saved as %1: %2.\n\nA file of "
-                                                         "that name that was there before is unchanged.")
-                                 .arg(QDir::toNativeSeparators(path), *reason));
+    const PdfSave save{title, QDir::home().filePath(lineCutListFileName(panelAHeightCm)), 0,
+                       QCoreApplication::translate("SaveLineCutList",
+                                                   "The line cut list was not saved as %1: %2.\n\nA file of "
+                                                   "that name that was there before is unchanged.")};
+    savePdfAs(parent, save, [panelAHeightCm, allowance = *allowance](const QString& path) {
+        return saveLineCutList(path, LineCutListFormat::Pdf, panelAHeightCm, allowance);
+    });
 }
 
 }  // namespace tarvel
