@@ -4,15 +4,21 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
+#include "page_progress_dialog.h"
 #include "program_windows.h"
 
 namespace tarvel::test {
@@ -167,6 +173,66 @@ ProgramRun runProgram(const QString& executable, const QStringList& arguments, c
     run.err = QString::fromLocal8Bit(program.readAllStandardError());
     if (!finished) run.err += QString("(the test stopped %1 after %2 s)").arg(executable).arg(limitMs / 1000);
     return run;
+}
+
+void answerSaveDialog(QWidget* modal, const QString& path, QString* suggested) {
+    auto* files = qobject_cast<QFileDialog*>(modal);
+    QVERIFY2(files, modal->metaObject()->className());
+    QCOMPARE(files->acceptMode(), QFileDialog::AcceptSave);
+    auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+    QVERIFY(name);
+    if (suggested) *suggested = files->directory().filePath(name->text());
+    name->setText(path);
+    static_cast<QDialog*>(files)->accept();  // public in QDialog, QFileDialog's own runs
+}
+
+void cancelProgressWhenShown(bool* cancelled) {
+    PageProgressDialog::setShownAfterMs(0);
+    auto* poll = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, tries, cancelled] {
+        auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        const bool counted = progress && progress->labelText().contains(QRegularExpression("page \\d+ of \\d+"));
+        if (!counted && ++*tries < 1000) return;
+        poll->stop();
+        poll->deleteLater();
+        PageProgressDialog::setShownAfterMs(PageProgressDialog::usualShownAfterMs);
+        if (!counted) return;
+        progress->cancel();
+        if (cancelled) *cancelled = true;
+    });
+    poll->start(10);
+}
+
+namespace {
+NotificationListener* activeListener = nullptr;
+}  // namespace
+
+NotificationListener::NotificationListener() {
+    activeListener = this;
+    previous_ = QAccessible::installUpdateHandler(&NotificationListener::listen);
+    listening_ = true;
+}
+
+void NotificationListener::stop() {
+    if (!listening_) return;
+    QAccessible::installUpdateHandler(previous_);
+    listening_ = false;
+    activeListener = nullptr;
+}
+
+QStringList NotificationListener::messages() const {
+    QStringList all;
+    for (const Heard& h : heard_) all << h.message;
+    return all;
+}
+
+void NotificationListener::listen(QAccessibleEvent* event) {
+    if (!activeListener || event->type() != QAccessible::ObjectShow) return;
+    QAccessibleInterface* iface = event->accessibleInterface();
+    if (!iface || iface->role() != QAccessible::Notification) return;
+    activeListener->heard_.push_back({QAccessible::uniqueId(iface), iface->text(QAccessible::Name),
+                                      iface->parent() ? iface->parent()->object() : nullptr});
 }
 
 }  // namespace tarvel::test

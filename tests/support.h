@@ -3,6 +3,7 @@
 // typing a height, finding an element, the tables' colours, and a printed
 // page read back by an independent rasteriser.
 
+#include <QAccessible>
 #include <QColor>
 #include <QHash>
 #include <QList>
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 #include "folder_entries.h"
 #include "program.h"
@@ -88,5 +90,36 @@ struct ProgramRun {
 };
 ProgramRun runProgram(const QString& executable, const QStringList& arguments, const QString& workingFolder = {},
                       const QHash<QString, QString>& environment = {}, const QString& standardOutputFile = {});
+
+// The save dialog's answer: `path`, typed into its name field as a user
+// does; the name it offered first goes to `suggested`.
+void answerSaveDialog(QWidget* modal, const QString& path, QString* suggested = nullptr);
+
+// Presses Cancel on the next progress dialog as soon as it shows with its
+// page count, and sets `cancelled`; shows it at once meanwhile.
+void cancelProgressWhenShown(bool* cancelled = nullptr);
+
+// What a screen reader is told to speak (shown objects of the notification
+// role) from the listener's start until stop() or its end.
+class NotificationListener {
+public:
+    struct Heard {
+        QAccessible::Id id;  // of the interface that told it
+        QString message;
+        QObject* window;  // that showed it
+    };
+    NotificationListener();
+    ~NotificationListener() { stop(); }
+    // Puts back the handler of accessibility updates that was there before.
+    void stop();
+    const std::vector<Heard>& heard() const { return heard_; }
+    QStringList messages() const;
+
+private:
+    static void listen(QAccessibleEvent* event);
+    QAccessible::UpdateHandler previous_ = nullptr;
+    bool listening_ = false;
+    std::vector<Heard> heard_;
+};
 
 }  // namespace tarvel::test

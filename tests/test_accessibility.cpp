@@ -77,22 +77,6 @@ void listen(QAccessibleEvent* event) {
         announcements.push_back({iface, iface->text(QAccessible::Name)});
 }
 
-// Notifications shown while a test listens: what a screen reader is told to
-// speak, and the interface that told it.
-struct Notification {
-    QAccessible::Id id;
-    QString message;
-    QObject* window;
-};
-std::vector<Notification> notifications;
-void listenForNotifications(QAccessibleEvent* event) {
-    if (event->type() != QAccessible::ObjectShow) return;
-    QAccessibleInterface* iface = event->accessibleInterface();
-    if (!iface || iface->role() != QAccessible::Notification) return;
-    notifications.push_back({QAccessible::uniqueId(iface), iface->text(QAccessible::Name),
-                             iface->parent() ? iface->parent()->object() : nullptr});
-}
-
 }  // namespace
 
 class TestAccessibility : public QObject {
@@ -388,19 +372,18 @@ void TestAccessibility::heightChangesAreAnnounced() {
     p->mainWindow().show();
     QVERIFY(QTest::qWaitForWindowExposed(&p->mainWindow()));
 
-    notifications.clear();
-    const auto previousHandler = QAccessible::installUpdateHandler(listenForNotifications);
+    test::NotificationListener listener;
     test::typeHeight(*p, typed);
-    QTRY_COMPARE(notifications.size(), std::size_t(1));
+    QTRY_COMPARE(listener.heard().size(), std::size_t(1));
     QTest::qWait(1000);  // and no second one
-    QAccessible::installUpdateHandler(previousHandler);
-    QCOMPARE(notifications.size(), std::size_t(1));
-    QCOMPARE(notifications.front().message, announced);
-    QCOMPARE(notifications.front().window, &p->mainWindow());
+    listener.stop();
+    QCOMPARE(listener.heard().size(), std::size_t(1));
+    QCOMPARE(listener.heard().front().message, announced);
+    QCOMPARE(listener.heard().front().window, &p->mainWindow());
 
-    QVERIFY(QAccessible::accessibleInterface(notifications.front().id));
+    QVERIFY(QAccessible::accessibleInterface(listener.heard().front().id));
     p.reset();
-    QVERIFY2(!QAccessible::accessibleInterface(notifications.front().id), "the notification outlived its window");
+    QVERIFY2(!QAccessible::accessibleInterface(listener.heard().front().id), "the notification outlived its window");
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -27,21 +27,10 @@
 #include "support.h"
 
 using namespace tarvel;
+using tarvel::test::answerSaveDialog;
 using tarvel::test::whenModal;
 
 namespace {
-
-// The file dialog's answer: `path`, typed into it.
-void answerSaveDialog(QWidget* modal, const QString& path) {
-    auto* files = qobject_cast<QFileDialog*>(modal);
-    QVERIFY2(files, modal->metaObject()->className());
-    QCOMPARE(files->acceptMode(), QFileDialog::AcceptSave);
-    // Typed into the name field, as a user does.
-    auto* name = files->findChild<QLineEdit*>("fileNameEdit");
-    QVERIFY(name);
-    name->setText(path);
-    static_cast<QDialog*>(files)->accept();  // public in QDialog, QFileDialog's own runs
-}
 
 // The number of pages and the page size in points of a PDF, as pdfinfo reads them.
 QString pdfPagesAndSize(const QString& path) {
@@ -52,26 +41,6 @@ QString pdfPagesAndSize(const QString& path) {
     const QRegularExpressionMatch pages = QRegularExpression("Pages:\\s+(\\d+)").match(text);
     const QRegularExpressionMatch size = QRegularExpression("Page size:\\s+(\\d+) x (\\d+) pts").match(text);
     return pages.captured(1) + " pages, " + size.captured(1) + " x " + size.captured(2);
-}
-
-// Presses Cancel on the progress dialog as soon as it shows, once the page
-// count is in its text.
-void cancelProgressWhenShown(bool& cancelled) {
-    PageProgressDialog::setShownAfterMs(0);
-    auto* poll = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, tries, &cancelled] {
-        auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-        const bool counted = progress && progress->labelText().contains(QRegularExpression("page \\d+ of \\d+"));
-        if (!counted && ++*tries < 1000) return;
-        poll->stop();
-        poll->deleteLater();
-        PageProgressDialog::setShownAfterMs(PageProgressDialog::usualShownAfterMs);
-        if (!counted) return;
-        progress->cancel();
-        cancelled = true;
-    });
-    poll->start(10);
 }
 
 // Counts the windows of that kind shown while it lives.
@@ -285,7 +254,7 @@ void TestPatternExport::cancellingTheTiledPdfWritesNothing() {
     test::whenModal([&](QWidget* choices) {
         qobject_cast<ExportPatternDialog*>(choices)->formatField()->setCurrentIndex(2);
         test::whenModal([&](QWidget* files) {
-            cancelProgressWhenShown(cancelled);
+            test::cancelProgressWhenShown(&cancelled);
             answerSaveDialog(files, dir.filePath("kite.pdf"));
         });
         static_cast<QDialog*>(choices)->accept();

@@ -84,19 +84,6 @@ int inkedPixels(const QImage& image) {
     return n;
 }
 
-// The save dialog's answer: `path`, typed into its name field; the name it
-// offered first goes to `suggested`.
-void answerSaveDialog(QWidget* modal, const QString& path, QString* suggested = nullptr) {
-    auto* files = qobject_cast<QFileDialog*>(modal);
-    QVERIFY2(files, modal->metaObject()->className());
-    QCOMPARE(files->acceptMode(), QFileDialog::AcceptSave);
-    auto* name = files->findChild<QLineEdit*>("fileNameEdit");
-    QVERIFY(name);
-    if (suggested) *suggested = files->directory().filePath(name->text());
-    name->setText(path);
-    static_cast<QDialog*>(files)->accept();
-}
-
 // The main window's File menu command of that text, mnemonic left out.
 QAction* fileCommand(Program& program, const QString& text) {
     for (QAction* menu : program.mainWindow().menuBar()->actions()) {

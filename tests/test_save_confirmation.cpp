@@ -18,46 +18,9 @@
 #include "support.h"
 
 using namespace tarvel;
+using tarvel::test::answerSaveDialog;
 
 namespace {
-
-// Notifications shown while a test listens, with the window that showed them.
-struct Notification {
-    QString message;
-    QObject* window;
-};
-std::vector<Notification> notifications;
-void listenForNotifications(QAccessibleEvent* event) {
-    if (event->type() != QAccessible::ObjectShow) return;
-    QAccessibleInterface* iface = event->accessibleInterface();
-    if (!iface || iface->role() != QAccessible::Notification) return;
-    notifications.push_back({iface->text(QAccessible::Name), iface->parent() ? iface->parent()->object() : nullptr});
-}
-
-// The file dialog's answer: `path`, typed into it.
-void answerSaveDialog(QWidget* modal, const QString& path) {
-    auto* files = qobject_cast<QFileDialog*>(modal);
-    QVERIFY2(files, modal->metaObject()->className());
-    auto* name = files->findChild<QLineEdit*>("fileNameEdit");
-    QVERIFY(name);
-    name->setText(path);
-    static_cast<QDialog*>(files)->accept();
-}
-
-// Presses Cancel on the progress dialog as soon as it shows.
-void cancelProgressWhenShown() {
-    PageProgressDialog::setShownAfterMs(0);
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll] {
-        auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-        if (!progress) return;
-        poll->stop();
-        poll->deleteLater();
-        PageProgressDialog::setShownAfterMs(PageProgressDialog::usualShownAfterMs);
-        progress->cancel();
-    });
-    poll->start(10);
-}
 
 // Chooses the format, then answers the save dialog with `path`; with
 // `cancel`, presses Cancel on the progress. `named` runs once the save
@@ -66,7 +29,7 @@ void answerExport(int formatIndex, const QString& path, bool cancel, const std::
     test::whenModal([=](QWidget* choices) {
         qobject_cast<ExportPatternDialog*>(choices)->formatField()->setCurrentIndex(formatIndex);
         test::whenModal([=](QWidget* files) {
-            if (cancel) cancelProgressWhenShown();
+            if (cancel) test::cancelProgressWhenShown();
             answerSaveDialog(files, path);
             named();
         });
@@ -133,8 +96,7 @@ void TestSaveConfirmation::exportIsConfirmed() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    notifications.clear();
-    const auto previousHandler = QAccessible::installUpdateHandler(listenForNotifications);
+    test::NotificationListener listener;
     // The folder goes away after the save dialog has accepted the name: the
     // failure has its message box, closed here.
     const bool fails = name.startsWith("no-such-folder");
@@ -146,9 +108,9 @@ void TestSaveConfirmation::exportIsConfirmed() {
     });
     exportCuttingPattern(&window, heightCm);
     QTest::qWait(saveConfirmationDelayMs + 500);
-    QAccessible::installUpdateHandler(previousHandler);
+    listener.stop();
     QStringList messages;
-    for (const Notification& n : notifications) {
+    for (const test::NotificationListener::Heard& n : listener.heard()) {
         // A slow machine may show the progress of a short export too.
         if (!cancel && n.message.endsWith("Escape cancels.")) continue;
         messages << n.message;
@@ -165,14 +127,13 @@ void TestSaveConfirmation::planIsConfirmed() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    notifications.clear();
-    const auto previousHandler = QAccessible::installUpdateHandler(listenForNotifications);
+    test::NotificationListener listener;
     test::whenModal([&](QWidget* files) { answerSaveDialog(files, dir.filePath("plan")); });
     savePlanAsPdf(&window, 150);
     QTest::qWait(saveConfirmationDelayMs + 500);
-    QAccessible::installUpdateHandler(previousHandler);
-    QCOMPARE(notifications.size(), std::size_t(1));
-    QCOMPARE(notifications.front().message, QString("Saved plan.pdf, 8 pages"));
+    listener.stop();
+    QCOMPARE(listener.heard().size(), std::size_t(1));
+    QCOMPARE(listener.heard().front().message, QString("Saved plan.pdf, 8 pages"));
     QVERIFY(QFileInfo::exists(dir.filePath("plan.pdf")));
 }
 

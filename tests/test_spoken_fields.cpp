@@ -13,18 +13,11 @@
 #include "figure_meanings.h"
 #include "program_windows.h"
 #include "refused_value_answer.h"
+#include "support.h"
 
 using namespace tarvel;
 
 namespace {
-
-// Notifications shown while a test listens: what a screen reader is told to speak.
-QStringList notifications;
-void listenForNotifications(QAccessibleEvent* event) {
-    if (event->type() != QAccessible::ObjectShow) return;
-    QAccessibleInterface* iface = event->accessibleInterface();
-    if (iface && iface->role() == QAccessible::Notification) notifications << iface->text(QAccessible::Name);
-}
 
 bool onAccessibilityBus() { return QGuiApplication::platformName() != "offscreen"; }
 
@@ -103,14 +96,13 @@ void TestSpokenFields::newChoiceIsAnnounced() {
     QTRY_VERIFY(field->hasFocus());
     QVERIFY(QAccessible::queryAccessibleInterface(field));
 
-    notifications.clear();
-    const auto previousHandler = QAccessible::installUpdateHandler(listenForNotifications);
+    test::NotificationListener listener;
     QTest::keyClick(field, Qt::Key_Down);
     QTest::keyClick(field, Qt::Key_Up);
     field->clearFocus();
     field->setCurrentIndex(1);
-    QAccessible::installUpdateHandler(previousHandler);
-    QCOMPARE(notifications, (QStringList{choices.at(1), choices.at(0)}));
+    listener.stop();
+    QCOMPARE(listener.messages(), (QStringList{choices.at(1), choices.at(0)}));
 }
 
 void TestSpokenFields::fileNameIsReadWhole_data() {
@@ -198,13 +190,12 @@ void TestSpokenFields::refusedKeyIsAnsweredWithTheRange() {
     field->setFocus();
     QTRY_VERIFY(field->hasFocus());
 
-    notifications.clear();
-    const auto previousHandler = QAccessible::installUpdateHandler(listenForNotifications);
+    test::NotificationListener listener;
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(field, typed);
     QTest::qWait(100);
-    QAccessible::installUpdateHandler(previousHandler);
-    QCOMPARE(notifications, announced);
+    listener.stop();
+    QCOMPARE(listener.messages(), announced);
     if (announced.isEmpty()) QCOMPARE(field->value(), typed.toDouble());
     else QCOMPARE(field->value(), before);
 }
