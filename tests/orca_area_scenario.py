@@ -17,7 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from orca_scenario import MAIN_TITLE  # noqa: E402
-from orca_speech import expect, run_scenario  # noqa: E402
+from orca_speech import expect, key_step, run_scenario  # noqa: E402
 
 
 def speaks_unit(text, label, unit_words):
@@ -31,10 +31,8 @@ def run_steps(scenario, program):
            "the window and the height field")
     scenario.quiet(1.0)
 
-    scenario.mark("File menu")
-    scenario.key("alt+f")
-    expect(scenario, "File menu", lambda t: "Size from Area" in t or "Export Cutting Pattern" in t, "the File menu")
-    scenario.quiet(1.0)
+    key_step(scenario, "File menu", "alt+f", lambda t: "Size from Area" in t or "Export Cutting Pattern" in t,
+             "the File menu")
 
     scenario.mark("Size from Area")
     scenario.key("a")
@@ -58,15 +56,9 @@ def run_steps(scenario, program):
            "the allowance field and unit")
     scenario.quiet(1.5)
 
-    scenario.mark("Tab to OK")
-    scenario.key("Tab")
-    expect(scenario, "Tab to OK", lambda t: "OK" in t, "the OK button")
-    scenario.quiet(1.0)
+    key_step(scenario, "Tab to OK", "Tab", lambda t: "OK" in t, "the OK button")
 
-    scenario.mark("Tab to Cancel")
-    scenario.key("Tab")
-    expect(scenario, "Tab to Cancel", lambda t: "Cancel" in t, "the Cancel button")
-    scenario.quiet(1.0)
+    key_step(scenario, "Tab to Cancel", "Tab", lambda t: "Cancel" in t, "the Cancel button")
 
     scenario.mark("Escape")
     scenario.key("Escape")

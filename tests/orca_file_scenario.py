@@ -29,7 +29,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import orca_speech  # noqa: E402
-from orca_speech import StepFailed, now_stamp, run_scenario  # noqa: E402
+from orca_speech import StepFailed, key_step, now_stamp, run_scenario  # noqa: E402
 
 MAIN_TITLE = "Tarvel Kite Calculator"
 TIMEOUT_S = 30
@@ -84,10 +84,8 @@ def export_dialog_steps(scenario):
            "the dialog's title and the format field with its value")
     scenario.quiet(1.0)
 
-    scenario.mark("Down on the format")
-    scenario.key("Down")
-    expect(scenario, "Down on the format", lambda t: "DXF (plotters and cutters)" in t, "the new format")
-    scenario.quiet(1.0)
+    key_step(scenario, "Down on the format", "Down", lambda t: "DXF (plotters and cutters)" in t, "the new format",
+             timeout=TIMEOUT_S)
 
     scenario.mark("seam allowance 9")
     scenario.key("Tab")
@@ -105,10 +103,7 @@ def save_dialog_steps(scenario, name):
            "the save dialog's title, its file name field and the whole name", settle=2.0)
     scenario.quiet(3.0, timeout=30)
 
-    scenario.mark("saved")
-    scenario.key("Return")
-    expect(scenario, "saved", lambda t: f"Saved {name}" in t, "the confirmation")
-    scenario.quiet(1.0)
+    key_step(scenario, "saved", "Return", lambda t: f"Saved {name}" in t, "the confirmation", timeout=TIMEOUT_S)
 
 
 @contextlib.contextmanager
@@ -189,10 +184,8 @@ def print_without_printer(scenario):
     expect(scenario, "print dialog", lambda t: "Print Cutting Pattern" in t and "Seam allowance" in t,
            "the print dialog and its first field")
     scenario.quiet(1.0)
-    scenario.mark("print all pages?")
-    scenario.key("Return")
-    expect(scenario, "print all pages?", lambda t: "Print all 1706 pages?" in t, "the question")
-    scenario.quiet(1.0)
+    key_step(scenario, "print all pages?", "Return", lambda t: "Print all 1706 pages?" in t, "the question",
+             timeout=TIMEOUT_S)
     scenario.mark("no printer")
     scenario.key("alt+y")
     expect(scenario, "no printer", lambda t: "was not printed" in t, "why nothing was printed", timeout=10)
@@ -207,10 +200,8 @@ def plan_saved(scenario):
     expect(scenario, "plan save dialog", lambda t: "Save Plan as PDF" in t and "File name" in t,
            "the save dialog's title and its file name field", settle=2.0)
     scenario.quiet(3.0, timeout=30)
-    scenario.mark("plan saved")
-    scenario.key("Return")
-    expect(scenario, "plan saved", lambda t: "Saved " in t and "pages" in t, "the confirmation")
-    scenario.quiet(1.0)
+    key_step(scenario, "plan saved", "Return", lambda t: "Saved " in t and "pages" in t, "the confirmation",
+             timeout=TIMEOUT_S)
 
 
 def run_steps(scenario, program):

@@ -24,7 +24,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from orca_speech import StepFailed, expect, run_scenario  # noqa: E402
+from orca_speech import StepFailed, expect, key_step, run_scenario  # noqa: E402
 
 MAIN_TITLE = "Tarvel Kite Calculator"
 SAIL_TITLE = "Tarvel - Sail Layout"
@@ -60,11 +60,8 @@ def run_steps(scenario, program):
     expect(scenario, "Tab to SAIL LAYOUT", lambda t: "SAIL LAYOUT" in t, "the SAIL LAYOUT button")
     scenario.quiet(1.0)
 
-    scenario.mark("Space opens the sail sheet")
-    scenario.key("space")
-    expect(scenario, "Space opens the sail sheet", lambda t: SAIL_TITLE in t and "PRINT THIS PAGE" in t,
-           "the sail sheet and its focused label")
-    scenario.quiet(1.5)
+    key_step(scenario, "Space opens the sail sheet", "space", lambda t: SAIL_TITLE in t and "PRINT THIS PAGE" in t,
+             "the sail sheet and its focused label", quiet=1.5)
 
     scenario.mark("say-all on the sheet")
     # A second KP_Add at once: Orca reads the whole window, line by line.
@@ -79,10 +76,7 @@ def run_steps(scenario, program):
         raise StepFailed(f"say-all on the sheet: the area's unit was read twice:\n{said}")
     scenario.quiet(1.5)
 
-    scenario.mark("Escape back")
-    scenario.key("Escape")
-    expect(scenario, "Escape back", lambda t: MAIN_TITLE in t, "the main window")
-    scenario.quiet(1.0)
+    key_step(scenario, "Escape back", "Escape", lambda t: MAIN_TITLE in t, "the main window")
 
     # A digit typed just before Alt+H keeps Orca busy while the menu
     # opens: the menu must stay open and the digit land in the field.
@@ -99,10 +93,7 @@ def run_steps(scenario, program):
            "the About box's text")
     scenario.quiet(1.0)
 
-    scenario.mark("About closed")
-    scenario.key("Return")
-    expect(scenario, "About closed", lambda t: "Panel A height" in t, "the height field again")
-    scenario.quiet(1.0)
+    key_step(scenario, "About closed", "Return", lambda t: "Panel A height" in t, "the height field again")
 
     scenario.mark("Export dialog")
     scenario.key("alt+f", delay_ms=300)
@@ -111,39 +102,21 @@ def run_steps(scenario, program):
     scenario.quiet(1.0)
 
     # Format, seam allowance, hem allowance; the paper is not asked for an SVG.
-    scenario.mark("Tab to the seam allowance")
-    scenario.key("Tab")
-    expect(scenario, "Tab to the seam allowance", lambda t: "Seam allowance" in t and "1.0 cm" in t,
-           "the seam allowance with its unit")
-    scenario.quiet(1.0)
+    key_step(scenario, "Tab to the seam allowance", "Tab", lambda t: "Seam allowance" in t and "1.0 cm" in t,
+             "the seam allowance with its unit")
 
-    scenario.mark("Tab to the hem allowance")
-    scenario.key("Tab")
-    expect(scenario, "Tab to the hem allowance", lambda t: "Hem allowance" in t and "2.0 cm" in t,
-           "the hem allowance with its unit")
-    scenario.quiet(1.0)
+    key_step(scenario, "Tab to the hem allowance", "Tab", lambda t: "Hem allowance" in t and "2.0 cm" in t,
+             "the hem allowance with its unit")
 
-    scenario.mark("Tab to the roll")
-    scenario.key("Tab")
-    expect(scenario, "Tab to the roll", lambda t: "Lay out on a roll" in t, "the roll's check box")
-    scenario.quiet(1.0)
+    key_step(scenario, "Tab to the roll", "Tab", lambda t: "Lay out on a roll" in t, "the roll's check box")
 
-    scenario.mark("roll chosen")
-    scenario.key("space")
-    expect(scenario, "roll chosen", lambda t: "checked" in t, "the check box checked")
-    scenario.quiet(1.0)
+    key_step(scenario, "roll chosen", "space", lambda t: "checked" in t, "the check box checked")
 
-    scenario.mark("Tab to the roll's width")
-    scenario.key("Tab")
-    expect(scenario, "Tab to the roll's width", lambda t: "Roll width" in t and "150 cm" in t,
-           "the roll's width with its unit")
-    scenario.quiet(1.0)
+    key_step(scenario, "Tab to the roll's width", "Tab", lambda t: "Roll width" in t and "150 cm" in t,
+             "the roll's width with its unit")
 
-    scenario.mark("export dialog closed")
-    scenario.key("Escape")
-    expect(scenario, "export dialog closed", lambda t: MAIN_TITLE in t or "Panel A height" in t,
-           "the main window again")
-    scenario.quiet(1.0)
+    key_step(scenario, "export dialog closed", "Escape", lambda t: MAIN_TITLE in t or "Panel A height" in t,
+             "the main window again")
 
 
 if __name__ == "__main__":

@@ -154,6 +154,15 @@ def expect(scenario, step, predicate, what, settle=1.0, timeout=20):
     return text
 
 
+def key_step(scenario, step, key, predicate, what, quiet=1.0, timeout=20):
+    """The step `step`: presses `key`, expects its speech, then waits for
+    Orca to fall quiet for `quiet` seconds."""
+    scenario.mark(step)
+    scenario.key(key)
+    expect(scenario, step, predicate, what, timeout=timeout)
+    scenario.quiet(quiet)
+
+
 def run_scenario(steps, transcript_name):
     """Starts the calculator named first on the command line, runs
     steps(scenario, program) up to the first step that fails, then prints
