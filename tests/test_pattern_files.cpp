@@ -13,6 +13,19 @@
 
 using namespace tarvel;
 
+namespace {
+
+// The pattern written as SVG and as DXF, both files read back by other programs.
+void writeAndReadBack(const CuttingPattern& pattern) {
+    QTemporaryDir dir;
+    const QString svg = dir.filePath("pattern.svg"), dxf = dir.filePath("pattern.dxf");
+    QCOMPARE(saveCuttingPattern(svg, PatternFormat::Svg, pattern), std::nullopt);
+    QCOMPARE(saveCuttingPattern(dxf, PatternFormat::Dxf, pattern), std::nullopt);
+    pattern_files::check(pattern, dir.path(), {"--dxf", dxf, "--svg", svg});
+}
+
+}  // namespace
+
 class TestPatternFiles : public QObject {
     Q_OBJECT
 private slots:
@@ -43,12 +56,7 @@ void TestPatternFiles::readBackByOtherPrograms() {
     QFETCH(int, height);
     QFETCH(int, allowance);
     QFETCH(int, hem);
-    const CuttingPattern pattern = computeCuttingPattern(computeKiteDimensions(height), allowance, hem);
-    QTemporaryDir dir;
-    const QString svg = dir.filePath("pattern.svg"), dxf = dir.filePath("pattern.dxf");
-    QCOMPARE(saveCuttingPattern(svg, PatternFormat::Svg, pattern), std::nullopt);
-    QCOMPARE(saveCuttingPattern(dxf, PatternFormat::Dxf, pattern), std::nullopt);
-    pattern_files::check(pattern, dir.path(), {"--dxf", dxf, "--svg", svg});
+    writeAndReadBack(computeCuttingPattern(computeKiteDimensions(height), allowance, hem));
 }
 
 // Laid out on a roll: the ROLL frame in both files, every cut on it, none
@@ -66,12 +74,7 @@ void TestPatternFiles::readBackOnARoll_data() {
 void TestPatternFiles::readBackOnARoll() {
     QFETCH(int, height);
     QFETCH(int, rollWidth);
-    const CuttingPattern pattern = layOutOnRoll(computeCuttingPattern(computeKiteDimensions(height), 10, 20), rollWidth);
-    QTemporaryDir dir;
-    const QString svg = dir.filePath("pattern.svg"), dxf = dir.filePath("pattern.dxf");
-    QCOMPARE(saveCuttingPattern(svg, PatternFormat::Svg, pattern), std::nullopt);
-    QCOMPARE(saveCuttingPattern(dxf, PatternFormat::Dxf, pattern), std::nullopt);
-    pattern_files::check(pattern, dir.path(), {"--dxf", dxf, "--svg", svg});
+    writeAndReadBack(layOutOnRoll(computeCuttingPattern(computeKiteDimensions(height), 10, 20), rollWidth));
 }
 
 void TestPatternFiles::writersReportARefusingDevice() {
